@@ -41,6 +41,11 @@ TOVREX_INLINE std::array<C, 2> SumAndDifference(C a, C b) {
   return {a + b, a - b};
 }
 
+/// The first layer of a butterfly. A caller that folds a scale into it brings its own.
+struct PlainLayer {
+  TOVREX_INLINE auto operator()(auto a, auto b) const { return SumAndDifference(a, b); }
+};
+
 /// x times -i going forward, times +i going back. Exact.
 template <Direction D, class V>
 TOVREX_INLINE Split<V> QuarterTurn(Split<V> x) {
@@ -64,20 +69,21 @@ TOVREX_INLINE Split<V> Twiddle(Split<V> x, Split<V> w) {
 }
 
 /// The 4-point transform, natural order in and out.
-template <Direction D, class C>
-TOVREX_INLINE Legs<C> Dft4(C x0, C x1, C x2, C x3) {
-  const auto [a, b] = SumAndDifference(x0, x2);
-  const auto [s, d] = SumAndDifference(x1, x3);
+template <Direction D, class C, class Layer = PlainLayer>
+TOVREX_INLINE Legs<C> Dft4(C x0, C x1, C x2, C x3, Layer firstLayer = {}) {
+  const auto [a, b] = firstLayer(x0, x2);
+  const auto [s, d] = firstLayer(x1, x3);
   return {a + s, b + QuarterTurn<D>(d), a - s, b - QuarterTurn<D>(d)};
 }
 
 /// The 8-point transform, natural order in and out.
-template <Direction D, class V>
-TOVREX_INLINE std::array<Interleaved<V>, 8> Dft8(const std::array<Interleaved<V>, 8>& x) {
-  const auto [s04, d04] = SumAndDifference(x[0], x[4]);
-  const auto [s62, d62] = SumAndDifference(x[6], x[2]);
-  const auto [s15, d15] = SumAndDifference(x[1], x[5]);
-  const auto [s73, d73] = SumAndDifference(x[7], x[3]);
+template <Direction D, class V, class Layer = PlainLayer>
+TOVREX_INLINE std::array<Interleaved<V>, 8> Dft8(const std::array<Interleaved<V>, 8>& x,
+                                                 Layer firstLayer = {}) {
+  const auto [s04, d04] = firstLayer(x[0], x[4]);
+  const auto [s62, d62] = firstLayer(x[6], x[2]);
+  const auto [s15, d15] = firstLayer(x[1], x[5]);
+  const auto [s73, d73] = firstLayer(x[7], x[3]);
 
   const auto [y0, y4] = SumAndDifference(s04 + s62, s73 + s15);
   const auto [y6, y2] = SumAndDifference(s04 - s62, QuarterTurn<D>(s73 - s15));
