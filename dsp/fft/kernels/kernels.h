@@ -28,7 +28,7 @@ inline constexpr auto& Dft2Avx = Dft2;
 inline constexpr auto& DftScaled1Avx = DftScaled1;
 inline constexpr auto& DftScaled2Avx = DftScaled2;
 
-/// The kernels of N >= 4 points.
+/// The kernels of N >= 4 points. GCC ignores `flatten` if only their definitions have it.
 template <Level, size_t N>
 struct DftKernels {
   [[gnu::flatten]] static PlainKernel Forward, Inverse;
