@@ -29,9 +29,8 @@ inline constexpr auto& Fill64Sse41 = Fill64;
 inline constexpr auto& Fill128Sse3 = Fill128;
 inline constexpr auto& Fill128Sse41 = Fill128;
 
-// Of the wide levels' routines only the streaming ones do, and only above `kWideStreamingAbove`.
-
-inline constexpr int32_t kWideStreamingAbove = 2 << 20;
+// Of the wide levels' routines only the streaming ones do, and only above 2 MiB. Otherwise they
+// hand the range to the plain ones.
 
 void* ZeroBytesAvx(void* dst, int32_t n);
 void* FillBytesAvx(uint8_t value, void* dst, int32_t n);

@@ -1,0 +1,75 @@
+#include "dsp/core/vectors.h"
+
+#include "dsp/core/copy.h"
+#include "dsp/core/fill.h"
+#include "dsp/core/transfer.h"
+
+namespace tovrex::dsp {
+namespace {
+
+/// Hands `n` elements to a byte routine, as f(offset, bytes), in pieces that its count can hold.
+template <size_t Element>
+TOVREX_INLINE void InPieces(size_t n, Walk walk, auto f) {
+  constexpr size_t kLargest = INT32_MAX / Element;
+  constexpr size_t kPiece = INT32_MAX / 32 * 32 / Element;  // keeps the alignment
+  for (size_t done = 0; done < n;) {
+    const size_t left = n - done, count = left > kLargest ? kPiece : left;
+    f((walk == kUp ? done : left - count) * Element, static_cast<int32_t>(count * Element));
+    done += count;
+  }
+}
+
+Status TransferComplex(const void* src, void* dst, int32_t n, Walk walk, auto& routine) {
+  if (const Status status = Check(n, src, dst)) return status;
+  InPieces<sizeof(ComplexSample)>(n, walk, [&](size_t offset, int32_t bytes) {
+    routine(static_cast<const std::byte*>(src) + offset, static_cast<std::byte*>(dst) + offset,
+            bytes);
+  });
+  return kOk;
+}
+
+template <size_t Element>
+Status ZeroElements(void* dst, int32_t n) {
+  if (const Status status = Check(n, dst)) return status;
+  InPieces<Element>(n, kUp, [&](size_t offset, int32_t bytes) {
+    (IsWide(kLevel) ? ZeroBytesStreaming : ZeroBytes)(static_cast<std::byte*>(dst) + offset, bytes);
+  });
+  return kOk;
+}
+
+}  // namespace
+
+template <Level L>
+Status CopyComplexAt(const ComplexSample* src, ComplexSample* dst, int32_t n) {
+  return TransferComplex(src, dst, n, kUp, CopyBytesCheckedAt<L>);
+}
+
+template <Level L>
+Status MoveComplexAt(const ComplexSample* src, ComplexSample* dst, int32_t n) {
+  return TransferComplex(src, dst, n, Address(dst) < Address(src) ? kUp : kDown, MoveBytesAt<L>);
+}
+
+template <Level>
+Status ZeroComplexAt(void* dst, int32_t n) {
+  return ZeroElements<sizeof(ComplexSample)>(dst, n);
+}
+
+template <Level>
+Status ZeroFloatsAt(float* dst, int32_t n) {
+  return ZeroElements<sizeof(float)>(dst, n);
+}
+
+template <Level L>
+Status FillWordsAt(int32_t value, int32_t* dst, int32_t n) {
+  if (const Status status = Check(n, dst)) return status;
+  (IsWide(L) ? Fill32Streaming : Fill32)(value, dst, n);
+  return kOk;
+}
+
+template ComplexCopy CopyComplexAt<kLevel>;
+template ComplexCopy MoveComplexAt<kLevel>;
+template ComplexClear ZeroComplexAt<kLevel>;
+template FloatClear ZeroFloatsAt<kLevel>;
+template WordFill FillWordsAt<kLevel>;
+
+}  // namespace tovrex::dsp
