@@ -39,7 +39,7 @@ void GeneratePlain(const Tone& tone, double c1, double* dst, ptrdiff_t n) {
   if (n <= kSeeds) return;
 
   const double c2 = MulSub(c1, c1, 2.0);
-  CosineChain pairs{Load<Double2>(dst), Load<Double2>(dst + 2), Repeat<Double2>(c2)};
+  CosineChain<Double2> pairs{Load<Double2>(dst), Load<Double2>(dst + 2), Repeat<Double2>(c2)};
   ptrdiff_t m = kSeeds;
   for (; m < n - 1; m += 2) Store(dst + m, pairs.Extend());
   ContinueCosine<2>(dst, m, n, c2);

@@ -6,8 +6,8 @@ namespace {
 
 template <Access A>
 void ExtendByFours(double* dst, ptrdiff_t count, Double2 coefficient) {
-  CosineChain low{Load<Double2>(dst - 8), Load<Double2>(dst - 4), coefficient};
-  CosineChain high{Load<Double2>(dst - 6), Load<Double2>(dst - 2), coefficient};
+  CosineChain<Double2> low{Load<Double2>(dst - 8), Load<Double2>(dst - 4), coefficient};
+  CosineChain<Double2> high{Load<Double2>(dst - 6), Load<Double2>(dst - 2), coefficient};
   for (ptrdiff_t m = 0; m < count; m += 4) {
     Store<A>(dst + m, low.Extend());
     Store<A>(dst + m + 2, high.Extend());

@@ -54,9 +54,9 @@ void BlackmanCoreWide(double* taps, int32_t n, double alpha) {
   const double angle = kTwoPi / (n - 1);
   const double c = std::cos(angle);
   // 0.5 cos(kt) for k = 0 to 3.
-  const CosineChain cosines{Double2{0.5, 0.5 * c},
-                            Double2{MulSub(c, c, 0.5), MulSub(2 * c, c, 1.5) * c},
-                            Repeat<Double2>(2 * std::cos(2 * angle))};
+  const CosineChain<Double2> cosines{Double2{0.5, 0.5 * c},
+                                     Double2{MulSub(c, c, 0.5), MulSub(2 * c, c, 1.5) * c},
+                                     Repeat<Double2>(2 * std::cos(2 * angle))};
   Walk(Inner(taps, n, 0), n / 2, BlackmanWeights(cosines, alpha));
 }
 

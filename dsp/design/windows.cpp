@@ -23,7 +23,7 @@ double StepCosine(double multiple, int32_t n) { return std::cos(multiple * kTwoP
 template <Level L>
 Status WindowBartlettAt(double* taps, int32_t n) {
   if (const Status status = Check(taps, n)) return status;
-  if constexpr (IsWide(L)) {
+  if constexpr (IsWide(kLevel)) {
     BartlettCoreWide<L>(taps, n);
   } else if (n == kShortestWindow) {
     taps[0] = taps[2] = 0;
@@ -45,7 +45,7 @@ Status WindowRaisedCosineAt(double* taps, int32_t n) {
 template <Level L>
 Status WindowBlackmanAt(double* taps, int32_t n, double alpha) {
   if (const Status status = Check(taps, n)) return status;
-  if constexpr (IsWide(L)) {
+  if constexpr (IsWide(kLevel)) {
     BlackmanCoreWide<L>(taps, n, alpha);
   } else if (n == kShortestWindow) {
     taps[0] = taps[2] = 0;
