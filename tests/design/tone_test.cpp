@@ -49,12 +49,14 @@ TEST_P(Tone, OnlyBlockModeBoundsTheErrorOfALongSlowTone) {
 
 TEST_P(Tone, HandsBackAPhaseThatItAccepts) {
   // These tones end on a whole turn, give or take a rounding.
-  for (int period = 3; period < 100; ++period) {
-    std::vector<double> tone(7 * period);
-    double phase = 0;
-    ASSERT_EQ(generate(tone.data(), 7 * period, 1, 1.0 / period, &phase, kTonePlain), kOk);
-    ASSERT_EQ(generate(tone.data(), 1, 1, 1.0 / period, &phase, kTonePlain), kOk) << period;
-    EXPECT_NEAR(tone[0], 1, 1e-15);
+  for (int period = 3; period < 20; ++period) {
+    for (int n = period; n < 50 * period; n += period) {
+      std::vector<double> tone(n);
+      double phase = 0;
+      ASSERT_EQ(generate(tone.data(), n, 1, 1.0 / period, &phase, kTonePlain), kOk);
+      ASSERT_EQ(generate(tone.data(), 1, 1, 1.0 / period, &phase, kTonePlain), kOk) << n;
+      EXPECT_NEAR(tone[0], 1, 1e-15);
+    }
   }
 }
 
