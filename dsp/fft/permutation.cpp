@@ -1,0 +1,173 @@
+#include "dsp/fft/permutation.h"
+
+#include "dsp/simd/vector.h"
+
+namespace tovrex::dsp {
+namespace {
+
+/// Moves squares of `Side` x `Side` elements: `Side` consecutive ones from each of the array's
+/// `Side` equal sections. Bit reversal takes a square to its partner's place, transposed, with the
+/// rows in bit-reversed order on both sides. Squares are named by their table entries.
+template <size_t Bytes, size_t Side, Access A>
+class Squares {
+ public:
+  explicit Squares(int32_t n) : sectionBytes_(n / Side * Bytes) {}
+
+  TOVREX_INLINE void Copy(const void* src, size_t from, void* dst, size_t to) const {
+    Unroll<kUnits * kUnits>([&](size_t k) {
+      const size_t i = k / kUnits, j = k % kUnits;
+      StoreUnit(dst, to, j, i, LoadTransposed(src, from, i, j));
+    });
+  }
+
+  TOVREX_INLINE void Exchange(void* data, size_t a, size_t b) const {
+    Unroll<kUnits * kUnits>([&](size_t k) { ExchangeUnits(data, a, b, k / kUnits, k % kUnits); });
+  }
+
+  TOVREX_INLINE void Transpose(void* data, size_t a) const {
+    Unroll<kUnits * kUnits>([&](size_t k) {
+      if (k / kUnits <= k % kUnits) ExchangeUnits(data, a, a, k / kUnits, k % kUnits);
+    });
+  }
+
+ private:
+  // A square is cut into units that are transposed in registers, one row to a vector.
+  static constexpr bool kHalfVectors = Side * Bytes < 16;
+  static constexpr size_t kUnitSide = kHalfVectors ? Side : 16 / Bytes;
+  static constexpr size_t kUnits = Side / kUnitSide;
+  using Unit = std::array<Float4, kUnitSide>;
+
+  /// The offset of row `r` of the square's unit (i, j).
+  TOVREX_INLINE size_t Offset(size_t square, size_t i, size_t j, size_t r) const {
+    const size_t row = i * kUnitSide + r;
+    const size_t section = Side == 2 ? row : row / 2 + row % 2 * 2;
+    return square * (Bytes / 2) + section * sectionBytes_ + j * kUnitSide * Bytes;
+  }
+
+  TOVREX_INLINE Unit LoadTransposed(const void* data, size_t square, size_t i, size_t j) const {
+    const Unit x = MakeArray<kUnitSide>([&](size_t r) {
+      const char* p = static_cast<const char*>(data) + Offset(square, i, j, r);
+      return kHalfVectors ? LoadLow(p) : Load<Float4, A>(p);
+    });
+    if constexpr (kHalfVectors) {
+      return {Shuffle<0, 4, 1, 5>(x[0], x[1]), Shuffle<1, 5, 0, 4>(x[0], x[1])};
+    } else if constexpr (kUnitSide == 2) {
+      return {Shuffle<0, 1, 4, 5>(x[0], x[1]), Shuffle<2, 3, 6, 7>(x[0], x[1])};
+    } else if constexpr (kUnitSide == 4) {
+      return TransposeQuads(x[0], x[1], x[2], x[3]);
+    } else {
+      return x;
+    }
+  }
+
+  TOVREX_INLINE void StoreUnit(void* data, size_t square, size_t i, size_t j, const Unit& x) const {
+    Unroll<kUnitSide>([&](size_t r) {
+      char* p = static_cast<char*>(data) + Offset(square, i, j, r);
+      kHalfVectors ? StoreLow(p, x[r]) : Store<A>(p, x[r]);
+    });
+  }
+
+  TOVREX_INLINE void ExchangeUnits(void* data, size_t a, size_t b, size_t i, size_t j) const {
+    const Unit x = LoadTransposed(data, a, i, j), y = LoadTransposed(data, b, j, i);
+    StoreUnit(data, b, j, i, x);
+    StoreUnit(data, a, i, j, y);
+  }
+
+  size_t sectionBytes_;
+};
+
+/// What separates the entries of neighbouring 4 x 4 squares: entries count half elements.
+constexpr size_t kBlockStep = 8;
+
+/// Up to eight elements, which take no table. `src` may be `dst`.
+template <size_t Bytes>
+void ReverseFew(const void* src, void* dst, size_t n) {
+  using Element =
+      std::conditional_t<Bytes == 4, uint32_t, std::conditional_t<Bytes == 8, uint64_t, Float4>>;
+  const auto* from = static_cast<const char*>(src);
+  auto* to = static_cast<char*>(dst);
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = ((i & 1) << 2 | (i & 2) | i >> 2) * n / 8;
+    if (j < i) continue;
+    const auto a = Load<Element>(from + i * Bytes), b = Load<Element>(from + j * Bytes);
+    Store(to + i * Bytes, b);
+    Store(to + j * Bytes, a);
+  }
+}
+
+/// Calls `pair(a, b)` and `single(a)` for the entries of a swap-pair table.
+template <class Pair, class Single>
+TOVREX_INLINE void WalkSwapPairs(const int32_t* table, Pair pair, Single single) {
+  for (; *table > 0; table += 2) pair(table[0], table[1]);
+  do single(*table);
+  while (*++table > 0);
+}
+
+}  // namespace
+
+template <size_t Bytes>
+[[gnu::flatten]] void BitReverseByBlocks(void* data, int32_t n, const int32_t* table) {
+  if (n < 16) return ReverseFew<Bytes>(data, data, n);
+  WithAccess(IsAligned<16>(data), [&]<Access A>() {
+    const Squares<Bytes, 4, A> squares(n);
+    for (size_t k = n / 16; k--;) {
+      const size_t own = k * kBlockStep, partner = table[k];
+      if (partner > own) squares.Exchange(data, own, partner);
+      if (partner == own) squares.Transpose(data, own);
+    }
+  });
+}
+
+template <size_t Bytes, Level L>
+[[gnu::flatten]] void BitReverseByBlocksCopy(const void* src, void* dst, int32_t n,
+                                             const int32_t* table) {
+  if (n < 16) return ReverseFew<Bytes>(src, dst, n);
+  const bool large = n > (Bytes == 4 ? 65536 : 32768);
+  const bool readsInOrder = L == Level::Sse41 && !large;
+  const bool upwards = large && !(L == Level::Sse41 && Bytes == 16);
+  WithAccess(IsAligned<16>(src, dst), [&]<Access A>() {
+    const Squares<Bytes, 4, A> squares(n);
+    for (size_t count = n / 16, i = 0; i < count; ++i) {
+      const size_t k = upwards ? i : count - 1 - i, own = k * kBlockStep, partner = table[k];
+      squares.Copy(src, readsInOrder ? own : partner, dst, readsInOrder ? partner : own);
+    }
+  });
+}
+
+template <size_t Bytes>
+[[gnu::flatten]] void BitReverseByPairs(void* data, int32_t n, const int32_t* table) {
+  if (n < 4) return;
+  WithAccess(IsAligned<16>(data), [&]<Access A>() {
+    const Squares<Bytes, 2, A> squares(n);
+    WalkSwapPairs(
+        table, [&](size_t a, size_t b) { squares.Exchange(data, a, b); },
+        [&](size_t a) { squares.Transpose(data, a); });
+  });
+}
+
+template <size_t Bytes>
+[[gnu::flatten]] void BitReverseByPairsCopy(const void* src, void* dst, int32_t n,
+                                            const int32_t* table) {
+  if (n < 8) return ReverseFew<Bytes>(src, dst, n);
+  const Squares<Bytes, 2, Access::Unaligned> squares(n);
+  const auto copy = [&](size_t from, size_t to) { squares.Copy(src, from, dst, to); };
+  WalkSwapPairs(
+      table, [&](size_t a, size_t b) { copy(a, b), copy(b, a); }, [&](size_t a) { copy(a, a); });
+}
+
+template Permutation BitReverseByBlocks<4>;
+template Permutation BitReverseByBlocks<8>;
+template Permutation BitReverseByBlocks<16>;
+template CopyingPermutation BitReverseByBlocksCopy<4, Level::Sse2>;
+template CopyingPermutation BitReverseByBlocksCopy<8, Level::Sse2>;
+template CopyingPermutation BitReverseByBlocksCopy<16, Level::Sse2>;
+template CopyingPermutation BitReverseByBlocksCopy<4, Level::Sse41>;
+template CopyingPermutation BitReverseByBlocksCopy<8, Level::Sse41>;
+template CopyingPermutation BitReverseByBlocksCopy<16, Level::Sse41>;
+template Permutation BitReverseByPairs<4>;
+template Permutation BitReverseByPairs<8>;
+template Permutation BitReverseByPairs<16>;
+template CopyingPermutation BitReverseByPairsCopy<4>;
+template CopyingPermutation BitReverseByPairsCopy<8>;
+
+}  // namespace tovrex::dsp
