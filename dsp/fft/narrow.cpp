@@ -17,7 +17,7 @@ template <class Input>
 constexpr bool kPlanar = std::is_same_v<Input, PlanarInput>;
 
 template <Direction D, class Input, class Output>
-[[gnu::flatten]] void Transform8(Input in, Output out) {
+void Transform8(Input in, Output out) {
   const Legs<Block> x = in.template QuartetsOfPairs<D, Access::Unaligned>(0, 0, 2);
   const auto [low, high] = EighthRootStep<D>(x[0], x[1]);
   out.template Put<Access::Unaligned>(0, low);
@@ -25,7 +25,7 @@ template <Direction D, class Input, class Output>
 }
 
 template <Direction D>
-[[gnu::flatten]] void Transform16(InterleavedInput in, InterleavedOutput out) {
+void Transform16(InterleavedInput in, InterleavedOutput out) {
   constexpr float c = 0.9238795f, s = 0.38268343f, h = kRootHalf;
   constexpr Twiddles w = {{{1, c, h, s}, {0, -s, -h, -c}},
                           {{1, h, 0, -h}, {0, -h, -1, -h}},

@@ -132,7 +132,7 @@ TOVREX_INLINE size_t Entry(const int32_t* table, size_t i) { return i ? table[i]
 /// Gathers `length` points into the two halves of `area`, eight to each at a step.
 /// `quartets<A>(step)` gives blocks for the first half, the second, the first and the second.
 template <class Input, class F>
-[[gnu::flatten]] void GatherToHalves(Input in, ComplexSample* area, size_t length, F quartets) {
+void GatherToHalves(Input in, ComplexSample* area, size_t length, F quartets) {
   WithAccess(in.aligned(), [&]<Access A>() {
     for (size_t step = 0; step < length / 16; ++step) {
       const Legs<Block> x = quartets.template operator()<A>(step);
@@ -144,7 +144,7 @@ template <class Input, class F>
 
 /// The same into the four quarters, in bit-reversed order, four points to each at a step.
 template <class Input, class F>
-[[gnu::flatten]] void GatherToQuarters(Input in, ComplexSample* area, size_t length, F quartets) {
+void GatherToQuarters(Input in, ComplexSample* area, size_t length, F quartets) {
   WithAccess(in.aligned(), [&]<Access A>() {
     for (size_t step = 0; step < length / 16; ++step) {
       PutLegs(BlockOutput{area}, 4 * step, length / 4,
@@ -155,8 +155,7 @@ template <class Input, class F>
 
 /// Makes 16-point transforms at positions `first` to `last` from `quartets(position)`.
 template <Direction D, class F>
-[[gnu::flatten]] void FirstRadix16(ComplexSample* area, size_t first, size_t last,
-                                   const float* table, F quartets) {
+void FirstRadix16(ComplexSample* area, size_t first, size_t last, const float* table, F quartets) {
   const Twiddles w = LoadTwiddles(table);
   for (size_t p = first; p < last; p += 16)
     PutLegs(BlockOutput{area}, p, 4, Radix4<D>(quartets(p), w));
@@ -164,7 +163,7 @@ template <Direction D, class F>
 
 /// Makes 8-point transforms from `quartets(position)`.
 template <Direction D, class F>
-[[gnu::flatten]] void FirstRadix8(ComplexSample* area, size_t length, F quartets) {
+void FirstRadix8(ComplexSample* area, size_t length, F quartets) {
   for (size_t p = 0; p < length; p += 16) {
     const Legs<Block> x = quartets(p);
     const auto [a, b] = EighthRootStep<D>(x[0], x[1]);

@@ -13,8 +13,8 @@ constexpr bool kChunked = kLevel != Level::Sse2;
 constexpr size_t kChunkLength = 2048;
 
 template <Direction D, class Output>
-[[gnu::flatten]] void LastRadix2Pass(Output out, const ComplexSample* area, size_t length,
-                                     size_t span, const float* table) {
+void LastRadix2Pass(Output out, const ComplexSample* area, size_t length, size_t span,
+                    const float* table) {
   WithAccess(out.aligned(), [&]<Access A>() {
     Radix2PassTo<D, A>(out, area, length, span, TwiddlesOfSpan(table, span));
   });

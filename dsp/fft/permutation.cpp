@@ -106,7 +106,7 @@ TOVREX_INLINE void WalkSwapPairs(const int32_t* table, Pair pair, Single single)
 }  // namespace
 
 template <size_t Bytes>
-[[gnu::flatten]] void BitReverseByBlocks(void* data, int32_t n, const int32_t* table) {
+void BitReverseByBlocks(void* data, int32_t n, const int32_t* table) {
   if (n < 16) return ReverseFew<Bytes>(data, data, n);
   WithAccess(IsAligned<16>(data), [&]<Access A>() {
     const Squares<Bytes, 4, A> squares(n);
@@ -119,8 +119,7 @@ template <size_t Bytes>
 }
 
 template <size_t Bytes, Level L>
-[[gnu::flatten]] void BitReverseByBlocksCopy(const void* src, void* dst, int32_t n,
-                                             const int32_t* table) {
+void BitReverseByBlocksCopy(const void* src, void* dst, int32_t n, const int32_t* table) {
   if (n < 16) return ReverseFew<Bytes>(src, dst, n);
   const bool large = n > (Bytes == 4 ? 65536 : 32768);
   const bool readsInOrder = L == Level::Sse41 && !large;
@@ -135,7 +134,7 @@ template <size_t Bytes, Level L>
 }
 
 template <size_t Bytes>
-[[gnu::flatten]] void BitReverseByPairs(void* data, int32_t n, const int32_t* table) {
+void BitReverseByPairs(void* data, int32_t n, const int32_t* table) {
   if (n < 4) return;
   WithAccess(IsAligned<16>(data), [&]<Access A>() {
     const Squares<Bytes, 2, A> squares(n);
@@ -146,8 +145,7 @@ template <size_t Bytes>
 }
 
 template <size_t Bytes>
-[[gnu::flatten]] void BitReverseByPairsCopy(const void* src, void* dst, int32_t n,
-                                            const int32_t* table) {
+void BitReverseByPairsCopy(const void* src, void* dst, int32_t n, const int32_t* table) {
   if (n < 8) return ReverseFew<Bytes>(src, dst, n);
   const Squares<Bytes, 2, Access::Unaligned> squares(n);
   const auto copy = [&](size_t from, size_t to) { squares.Copy(src, from, dst, to); };

@@ -7,8 +7,7 @@ namespace tovrex::dsp {
 namespace {
 
 template <Direction D, class Output>
-[[gnu::flatten]] void Stage(const ComplexSample* src, Output out, size_t span, size_t count,
-                            const float* twiddles) {
+void Stage(const ComplexSample* src, Output out, size_t span, size_t count, const float* twiddles) {
   WithAccess(out.aligned(), [&]<Access A>() {
     for (size_t p = 0; p < count; p += kWidth) {
       PutLegs<A>(out, p, span,

@@ -74,8 +74,7 @@ TOVREX_INLINE void Radix2PassTo(Output out, const ComplexSample* area, size_t le
 
 /// One radix-4 pass in place.
 template <Direction D>
-[[gnu::flatten]] void Radix4Pass(ComplexSample* area, size_t length, size_t span,
-                                 const float* twiddles) {
+void Radix4Pass(ComplexSample* area, size_t length, size_t span, const float* twiddles) {
   const BlockOutput out{area};
   if (span > kWidth) return Radix4PassTo<D, kAreaAccess>(out, area, length, span, twiddles);
 
@@ -99,8 +98,8 @@ TOVREX_INLINE size_t Radix4Passes(ComplexSample* area, size_t length, size_t spa
 
 /// The radix-4 pass that completes the transforms in `area` and delivers them.
 template <Direction D, class Output>
-[[gnu::flatten]] void LastRadix4Pass(Output out, const ComplexSample* area, size_t length,
-                                     size_t span, const float* table) {
+void LastRadix4Pass(Output out, const ComplexSample* area, size_t length, size_t span,
+                    const float* table) {
   WithAccess(out.aligned(), [&]<Access A>() {
     Radix4PassTo<D, A>(out, area, length, span, TwiddlesOfSpan(table, span));
   });

@@ -16,7 +16,7 @@ TOVREX_INLINE Legs<Block> TwoRadix2Steps(const Legs<Block>& x, Block plain, Bloc
 
 /// Half a span further on, the twiddle has gone an eighth of a turn and its square a quarter.
 template <Direction D>
-[[gnu::flatten]] void LastRowPass(ComplexSample* tile, size_t span, const float* twiddles) {
+void LastRowPass(ComplexSample* tile, size_t span, const float* twiddles) {
   const Floats r = Repeat<Floats>(kRootHalf);
   Unroll<2>([&](size_t half) {
     for (size_t j = 0; j < span / 2; j += kWidth) {

@@ -21,8 +21,7 @@ TOVREX_INLINE void ForEachBlock(bool aligned, ptrdiff_t stride, ptrdiff_t rows, 
 }
 
 template <class Output>
-[[gnu::flatten]] void Scatter(Output out, const ComplexSample* tile, int32_t stride, int32_t rows,
-                              int32_t rowLen) {
+void Scatter(Output out, const ComplexSample* tile, int32_t stride, int32_t rows, int32_t rowLen) {
   ForEachBlock<8 / kWidth>(
       out.aligned(), stride, rows, rowLen,
       [=]<Access A>(size_t to, size_t from) { out.template Put<A>(to, LoadBlock(tile + from)); });
@@ -31,8 +30,8 @@ template <class Output>
 }  // namespace
 
 template <Level>
-[[gnu::flatten]] void GatherRowsAt(const ComplexSample* array, ComplexSample* tile, int32_t stride,
-                                   int32_t rows, int32_t rowLen) {
+void GatherRowsAt(const ComplexSample* array, ComplexSample* tile, int32_t stride, int32_t rows,
+                  int32_t rowLen) {
   ForEachBlock<2>(
       PrefersAligned(array), stride, rows, rowLen,
       [=]<Access A>(size_t from, size_t to) { StoreBlock(tile + to, LoadBlock<A>(array + from)); });
@@ -49,8 +48,8 @@ template RowGather GatherRowsAt<kLevel>;
 template RowScatter ScatterRowsAt<kLevel>;
 
 #ifndef __AVX__
-[[gnu::flatten]] void GatherPlanarRows(const float* re, const float* im, ComplexSample* tile,
-                                       int32_t stride, int32_t rows, int32_t rowLen) {
+void GatherPlanarRows(const float* re, const float* im, ComplexSample* tile, int32_t stride,
+                      int32_t rows, int32_t rowLen) {
   ForEachBlock<2>(PrefersAligned(re, im), stride, rows, rowLen,
                   [=]<Access A>(size_t from, size_t to) {
                     StoreBlock(tile + to, {Load<Floats, A>(re + from), Load<Floats, A>(im + from)});

@@ -46,8 +46,8 @@ TOVREX_INLINE Legs<Block> Octets(const std::array<Points, 8>& x) {
 }  // namespace
 
 template <Level, Direction D>
-[[gnu::flatten]] void FftGatherRadix4(const ComplexSample* src, ComplexSample* area,
-                                      const int32_t* bitReverseTable, int32_t n) {
+void FftGatherRadix4(const ComplexSample* src, ComplexSample* area, const int32_t* bitReverseTable,
+                     int32_t n) {
   const size_t eighth = static_cast<size_t>(n) / 8;
   const auto gather = [&](size_t from, size_t to) {
     Unroll<2>([&](size_t h) {
@@ -64,8 +64,8 @@ template <Level, Direction D>
 }
 
 template <Level, Direction D>
-[[gnu::flatten]] void FftGatherRadix8(const ComplexSample* src, ComplexSample* area,
-                                      const int32_t* bitReverseTable, int32_t n) {
+void FftGatherRadix8(const ComplexSample* src, ComplexSample* area, const int32_t* bitReverseTable,
+                     int32_t n) {
   const size_t eighth = static_cast<size_t>(n) / 8;
   for (size_t step = 0; step < eighth / 8; ++step) {
     const size_t from = GatherStart(bitReverseTable, step);
@@ -77,8 +77,7 @@ template <Level, Direction D>
 }
 
 template <Level, Direction D>
-[[gnu::flatten]] void FftFirstRadix4(const ComplexSample* src, ComplexSample* area,
-                                     int32_t length) {
+void FftFirstRadix4(const ComplexSample* src, ComplexSample* area, int32_t length) {
 #pragma GCC unroll 2
   for (ptrdiff_t p = 0; p < length; p += 16) {
     const auto y = Quartets<D>(BitReversed(TransposePoints(LoadPoints<4>(src + p, 4))));
@@ -87,8 +86,7 @@ template <Level, Direction D>
 }
 
 template <Level, Direction D>
-[[gnu::flatten]] void FftFirstRadix8(const ComplexSample* src, ComplexSample* area,
-                                     int32_t length) {
+void FftFirstRadix8(const ComplexSample* src, ComplexSample* area, int32_t length) {
   for (ptrdiff_t p = 0; p < length; p += 32) {
     const auto even = TransposePoints(LoadPoints<4>(src + p, 8));
     const auto odd = TransposePoints(LoadPoints<4>(src + p + 4, 8));
@@ -98,7 +96,7 @@ template <Level, Direction D>
 }
 
 template <Level, Direction D>
-[[gnu::flatten]] void FftPass16(ComplexSample* data, const float* twiddles, int32_t length) {
+void FftPass16(ComplexSample* data, const float* twiddles, int32_t length) {
   const auto factor = MakeArray<3>([&](size_t i) {
     return Block{LoadRepeated<Floats>(twiddles + 8 * i),
                  LoadRepeated<Floats>(twiddles + 8 * i + 4)};
