@@ -23,13 +23,17 @@ class AllocatorSpy {
     EXPECT_EQ(live, 0) << "blocks were not given back";
   }
 
+  void Refuse(int request) { refused_ = request; }
+
   int requests = 0;
   int live = 0;
   size_t lastSize = 0;
+  size_t totalSize = 0;
 
  private:
   static void* Allocate(size_t bytes) {
     active_->lastSize = bytes;
+    active_->totalSize += bytes;
     void* block = ++active_->requests == active_->refused_ ? nullptr : std::malloc(bytes);
     active_->live += block != nullptr;
     return block;
@@ -42,7 +46,7 @@ class AllocatorSpy {
 
   static inline AllocatorSpy* active_;
   const Allocator saved_ = AllocatorTable;
-  const int refused_;
+  int refused_;
 };
 
 }  // namespace tovrex::dsp
