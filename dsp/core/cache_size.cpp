@@ -85,6 +85,7 @@ constexpr std::array<CacheEntry, 56> CacheSizeTable = [] {
 }();
 
 constinit CacheAnswers cacheAnswers;
+static_assert(decltype(cacheAnswers.query)::is_always_lock_free);
 
 int32_t CacheSizeFromDescriptors(const CacheEntry* table) { return FirstReportedSize(table); }
 

@@ -34,8 +34,8 @@ int32_t CacheSizeFromDescriptors(const CacheEntry* table);
 /// The same by `CacheDescriptorTable`, after a look at the vendor. It probes on every call.
 int32_t CacheSizeInline();
 
-/// The first answer of `CacheSizeInline`. In a virtual machine a probe costs as much as copying a
-/// few hundred KiB.
+/// The first answer of `CacheSizeInline`. In a virtual machine a probe costs as much as the
+/// copy that asks for it.
 int32_t RememberedCacheSize();
 
 /// Probes once, by leaf 4 if there is one, and repeats that answer ever after. The size is 0 with

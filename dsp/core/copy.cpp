@@ -149,7 +149,8 @@ void* CopyBytesAt(const void* src, void* dst, int32_t n) {
 template <Level L>
 Status CopyBytesCheckedAt(const void* src, void* dst, int32_t n) {
   if (const Status status = Check(n, src, dst)) return status;
-  IsWide(L) && n >= kStringCopyFrom ? CopyBytesString(src, dst, n) : CopyBytesAt<L>(src, dst, n);
+  IsWide(kLevel) && n >= kStringCopyFrom ? CopyBytesString(src, dst, n)
+                                         : CopyBytesAt<L>(src, dst, n);
   return kOk;
 }
 

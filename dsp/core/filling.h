@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "dsp/core/jobs.h"
@@ -21,7 +22,7 @@ struct Filling {
   /// Stores a chunk `offset` bytes into what is left, without taking it.
   template <size_t Bytes, Access A = Access::Unaligned, size_t Widest = sizeof(Floats)>
   TOVREX_INLINE void Put(size_t offset = 0) const {
-    constexpr size_t kWidth = Bytes < Widest ? Bytes : Widest;
+    constexpr size_t kWidth = std::min(Bytes, Widest);
     Unroll<Bytes / kWidth>(
         [&](size_t i) { Store<A>(dst + offset + i * kWidth, FirstBytes<kWidth>(pattern)); });
   }

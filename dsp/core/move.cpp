@@ -41,7 +41,7 @@ void MoveBytesAt(const void* src, void* dst, int32_t n) {
   if (src == dst) return;
   const Transfer t(src, dst, n);
   const bool up = Address(dst) < Address(src);
-  if (IsWide(L) && up && n >= kStringCopyFrom) {
+  if (IsWide(kLevel) && up && n >= kStringCopyFrom) {
     CopyBytesString(src, dst, n);
   } else if (L == Level::Avx2) {
     up ? void(CopyBytesAt<L>(src, dst, n)) : MoveDownAvx2(t);

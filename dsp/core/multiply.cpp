@@ -32,11 +32,11 @@ TOVREX_INLINE bool Overlap(const ComplexSample* a, const ComplexSample* b, size_
 
 }  // namespace
 
-template <Level L>
+template <Level>
 Status MultiplyByConstantAt(const ComplexSample* src, ComplexSample factor, ComplexSample* dst,
                             int32_t n) {
   if (const Status status = Check(n, src, dst)) return status;
-  if (IsWide(L)) {
+  if (IsWide(kLevel)) {
     // As re + im * (0, 1): an imaginary part that is not finite spoils the real part too.
     factor.re += 0.0f * factor.im;
     MultiplyWide<29>(Product(src, factor, dst, n), Overlap(src, dst, n));
@@ -51,7 +51,7 @@ Status ScaleFloatsAt(float scale, float* dst, int32_t n) {
   if (const Status status = Check(n, dst)) return status;
   if (scale == 1) return kOk;
   if (scale == 0) return ZeroFloatsAt<L>(dst, n);
-  if (IsWide(L)) {
+  if (IsWide(kLevel)) {
     MultiplyWide<33>(Product(dst, scale, dst, n));
   } else {
     MultiplyFloatsAt<kKernelLevel>(scale, dst, n);
@@ -59,10 +59,10 @@ Status ScaleFloatsAt(float scale, float* dst, int32_t n) {
   return kOk;
 }
 
-template <Level L>
+template <Level>
 Status MultiplySpectrumCheckedAt(const ComplexSample* h, ComplexSample* y, int32_t n) {
   if (const Status status = Check(n, h, y)) return status;
-  if (IsWide(L)) {
+  if (IsWide(kLevel)) {
     MultiplyWide<17>(Product(y, h, y, n), Overlap(h, y, n));
   } else {
     MultiplySpectrumAt<kKernelLevel>(h, y, n);

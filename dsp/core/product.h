@@ -2,6 +2,7 @@
 
 // The job of an element-wise product of floats or of complex samples.
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 
@@ -16,11 +17,14 @@ namespace {
 /// complex sample lies in the low half of a vector.
 template <size_t Bytes, Access A, class Operand>
 TOVREX_INLINE auto Fetch(Operand x, size_t i) {
-  using V = std::conditional_t<Bytes == sizeof(float), float, Unit<(Bytes < 16 ? 16 : Bytes)>>;
+  using V =
+      std::conditional_t<Bytes == sizeof(float), float, Unit<std::max(Bytes, sizeof(Float4))>>;
   if constexpr (std::is_same_v<Operand, ComplexSample>) {
     return Repeat<V>(x.re, x.im);
+  } else if constexpr (std::is_same_v<Operand, V>) {
+    return x;
   } else if constexpr (std::is_same_v<Operand, float>) {
-    return x - V{};  // in every lane, and keeps the sign of a zero
+    return Repeat<V>(x);
   } else if constexpr (Bytes == sizeof(ComplexSample)) {
     return LoadLow(x + i);
   } else {
@@ -50,8 +54,7 @@ struct Product {
   /// Reads all `Count` elements before it writes one.
   template <size_t Count, Access From = Access::Unaligned, Access To = Access::Unaligned>
   TOVREX_INLINE void Take() {
-    constexpr size_t kBytes =
-        Count * sizeof(T) < sizeof(Floats) ? Count * sizeof(T) : sizeof(Floats);
+    constexpr size_t kBytes = std::min(Count * sizeof(T), sizeof(Floats));
     constexpr size_t kEach = kBytes / sizeof(T);
     decltype(Fetch<kBytes, From>(a, 0)) results[Count / kEach];
     Unroll<Count / kEach>([&](size_t i) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The job of a copy or a move, and the walks that both have.
+// The job of a copy or a move, and the ways of walking through it.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +19,7 @@ enum Walk { kUp, kDown };
 template <size_t Bytes, Access From = Access::Unaligned, Access To = Access::Unaligned>
 TOVREX_INLINE void MoveChunk(const std::byte* src, std::byte* dst) {
   constexpr size_t kWidest = kLevel == Level::Avx2 ? 32 : 16;
-  constexpr size_t kWidth = Bytes < kWidest ? Bytes : kWidest, kCount = Bytes / kWidth;
+  constexpr size_t kWidth = std::min(Bytes, kWidest), kCount = Bytes / kWidth;
   Unit<kWidth> units[kCount];
   Unroll<kCount>([&](size_t i) { units[i] = Load<Unit<kWidth>, From>(src + i * kWidth); });
   Unroll<kCount>([&](size_t i) { Store<To>(dst + i * kWidth, units[i]); });
@@ -86,6 +87,18 @@ TOVREX_INLINE void TransferAligned(Transfer t) {
   if (W == kDown) Remainder<32, W>(t);
   Blocks<64, W, Access::Aligned, Access::Aligned>(t);
   if (W == kUp) Remainder<32, W>(t);
+}
+
+/// Hands `n` elements to a byte routine, as f(offset, bytes), in pieces that its count can hold.
+template <size_t Element>
+TOVREX_INLINE void InPieces(size_t n, Walk walk, auto f) {
+  constexpr size_t kLargest = INT32_MAX / Element;
+  constexpr size_t kPiece = INT32_MAX / 32 * 32 / Element;  // keeps the alignment
+  for (size_t done = 0; done < n;) {
+    const size_t left = n - done, count = left > kLargest ? kPiece : left;
+    f((walk == kUp ? done : left - count) * Element, static_cast<int32_t>(count * Element));
+    done += count;
+  }
 }
 
 }  // namespace

@@ -7,18 +7,6 @@
 namespace tovrex::dsp {
 namespace {
 
-/// Hands `n` elements to a byte routine, as f(offset, bytes), in pieces that its count can hold.
-template <size_t Element>
-TOVREX_INLINE void InPieces(size_t n, Walk walk, auto f) {
-  constexpr size_t kLargest = INT32_MAX / Element;
-  constexpr size_t kPiece = INT32_MAX / 32 * 32 / Element;  // keeps the alignment
-  for (size_t done = 0; done < n;) {
-    const size_t left = n - done, count = left > kLargest ? kPiece : left;
-    f((walk == kUp ? done : left - count) * Element, static_cast<int32_t>(count * Element));
-    done += count;
-  }
-}
-
 Status TransferComplex(const void* src, void* dst, int32_t n, Walk walk, auto& routine) {
   if (const Status status = Check(n, src, dst)) return status;
   InPieces<sizeof(ComplexSample)>(n, walk, [&](size_t offset, int32_t bytes) {
@@ -59,10 +47,10 @@ Status ZeroFloatsAt(float* dst, int32_t n) {
   return ZeroElements<sizeof(float)>(dst, n);
 }
 
-template <Level L>
+template <Level>
 Status FillWordsAt(int32_t value, int32_t* dst, int32_t n) {
   if (const Status status = Check(n, dst)) return status;
-  (IsWide(L) ? Fill32Streaming : Fill32)(value, dst, n);
+  (IsWide(kLevel) ? Fill32Streaming : Fill32)(value, dst, n);
   return kOk;
 }
 
