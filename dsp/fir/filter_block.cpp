@@ -5,10 +5,16 @@
 #include "dsp/core/operations.h"
 #include "dsp/core/vectors.h"
 #include "dsp/fir/multirate.h"
+#include "dsp/fir/single_rate.h"
 #include "dsp/simd/vector.h"
 
 namespace tovrex::dsp {
 namespace {
+
+/// Up to this many samples, overlap-save is not worth its transforms.
+constexpr int32_t kLongestDirectBlock = 255;
+
+constexpr int32_t kSingleRateChunk = IsWide(kLevel) ? kSingleRateScratch : kMultirateScratch;
 
 Status FilterMultirate(FirState* state, const ComplexSample* src, ComplexSample* dst, int32_t n) {
   const int32_t up = state->upFactor, down = state->downFactor;
@@ -32,6 +38,25 @@ Status FilterMultirate(FirState* state, const ComplexSample* src, ComplexSample*
   return kOk;
 }
 
+Status FilterSingleRate(FirState* state, const ComplexSample* src, ComplexSample* dst, int32_t n) {
+  const auto run = [&](ComplexSample* out, int32_t count) {
+    if (n > kLongestDirectBlock && state->fftLength > 0) {
+      return FilterSingleRateFftAt<kLevel>(state, src, out, count);
+    }
+    FilterSingleRateDirectAt<kLevel>(state, src, out, count);
+    return kOk;
+  };
+  if (src != dst) return run(dst, n);
+
+  for (int32_t chunk; n > 0; src += chunk, dst += chunk) {
+    chunk = std::min(n, kSingleRateChunk);
+    n -= chunk;  // What is left after a chunk decides its path.
+    if (const Status status = run(state->scratch, chunk); status != kOk) return status;
+    CopyComplexAt<kLevel>(state->scratch, dst, chunk);
+  }
+  return kOk;
+}
+
 }  // namespace
 
 template <Level>
@@ -39,6 +64,7 @@ Status FilterBlockAt(const ComplexSample* src, ComplexSample* dst, int32_t n, Fi
   if (!state || !src || !dst) return kNullPointer;
   if (n < 1) return kBadSize;
   if (state->kind == FirTagMultirate) return FilterMultirate(state, src, dst, n);
+  if (state->kind == FirTagSingleRate) return FilterSingleRate(state, src, dst, n);
   return kWrongKind;
 }
 

@@ -1,6 +1,9 @@
 #include "dsp/fir/multirate_kernel.h"
 
+#include <algorithm>
+
 #include "dsp/core/fir_state.h"
+#include "dsp/simd/sliding.h"
 #include "dsp/simd/vector.h"
 
 namespace tovrex::dsp {
@@ -35,21 +38,98 @@ TOVREX_INLINE Float4 TwoOutputs(Product a, Product b, size_t taps) {
   return (lanes[0] + lanes[2]) + (lanes[1] + lanes[3]);
 }
 
+/// The partial sums of four outputs, each as (re, im) of the even taps and (re, im) of the odd.
+using FourSums = std::array<Float4, 4>;
+
+TOVREX_INLINE void AddRealTap(FourSums& sums, float tap, const ComplexSample* x, size_t down) {
+  Unroll<4>([&](size_t k) { sums[k] += LoadLow(x + k * down) * tap; });
+}
+
+/// `pairs` holds two taps in each vector, as (a, a, b, b).
+template <bool Halving>
+TOVREX_INLINE void AddRealPairs(FourSums& sums, const Float4* pairs, size_t count,
+                                const ComplexSample* x, size_t down) {
+  if (!Halving) {
+    for (size_t j = 0; j < count; ++j, x += 2) {
+      Unroll<4>([&](size_t k) { sums[k] += Load<Float4>(x + k * down) * pairs[j]; });
+    }
+    return;
+  }
+  // The windows lie one vector apart, so each vector is loaded once for all four.
+  std::array held = {Load<Float4>(x), Load<Float4>(x + 2), Load<Float4>(x + 4)};
+  const auto slide = [&]<size_t N>() {
+    Unroll<N>([&](size_t j) { SlideProducts(sums, held, x + 6 + 2 * j, pairs[j]); });
+    pairs += N, x += 2 * N;
+  };
+  for (const Float4* end = pairs + count / 8 * 8; pairs != end;) slide.template operator()<8>();
+  if (count & 4) slide.template operator()<4>();
+  if (count & 2) slide.template operator()<2>();
+  if (count & 1) slide.template operator()<1>();
+}
+
+/// The most real taps that are spread over vectors at a time. Longer rows take several sweeps.
+constexpr size_t kSweepTaps = 256;
+
+/// From this many taps on it pays to take one alone so that no load straddles two cache lines.
+constexpr size_t kTapsWorthAligning = 32;
+
+/// Stores in `dst`, or adds to it, `count` outputs of real taps whose windows lie `down` apart.
+/// `Halving` promises that `down` is 2.
+template <bool Halving>
+[[gnu::noinline]] void SweepRealTaps(const ComplexSample* row, size_t taps, const ComplexSample* x,
+                                     size_t down, ComplexSample* dst, size_t count, bool add) {
+  if (Halving) down = 2;
+  const size_t lead = taps >= kTapsWorthAligning && !IsAligned<sizeof(Float4)>(x);
+  const size_t pairCount = (taps - lead) / 2;
+  Float4 pairs[kSweepTaps / 2];
+  for (size_t j = 0; j < pairCount; ++j) {
+    pairs[j] = Shuffle<0, 0, 2, 2>(Load<Float4>(row + lead + 2 * j));
+  }
+  for (size_t i = 0; i < count; i += 4) {
+    const ComplexSample* window = x + i * down;
+    FourSums sums = {};
+    if (lead) AddRealTap(sums, row[0].re, window, down);
+    AddRealPairs<Halving>(sums, pairs, pairCount, window + lead, down);
+    if ((taps - lead) % 2) AddRealTap(sums, row[taps - 1].re, window + taps - 1, down);
+    Unroll<2>([&](size_t k) {
+      const Float4 a = sums[2 * k], b = sums[2 * k + 1];
+      const Float4 y = Shuffle<0, 1, 4, 5>(a, b) + Shuffle<2, 3, 6, 7>(a, b);
+      Store(dst + i + 2 * k, add ? y + Load<Float4>(dst + i + 2 * k) : y);
+    });
+  }
+}
+
+bool IsReal(const ComplexSample& tap) { return tap.im == 0; }
+
 }  // namespace
 
 int32_t FirKernelMultirate(const ComplexSample* phaseRows, const ComplexSample* base,
                            ComplexSample* dst, int32_t count, const int32_t* advanceTable,
                            int32_t upFactor, int32_t position, int32_t branchLength,
                            int32_t rowLength) {
+  if (count == 0) return position;
+  const size_t taps = branchLength;
   PeriodWalk walk{advanceTable, kPeriodIterations * upFactor, position};
+
+  // Without interpolation all rows are alike, and the first serves for all.
+  const int32_t rowStep = upFactor == 1 ? 0 : rowLength;
+  if (upFactor == 1 && std::all_of(phaseRows, phaseRows + taps, IsReal)) {
+    const int32_t window = walk.NextWindow(), down = walk.NextWindow() - window;
+    const auto sweep = down == 2 ? SweepRealTaps<true> : SweepRealTaps<false>;
+    for (size_t j = 0; j < taps; j += kSweepTaps) {
+      sweep(phaseRows + j, std::min(taps - j, kSweepTaps), base + window + j, down, dst, count,
+            j > 0);
+    }
+    return position + count * down;
+  }
+
   const auto next = [&] {
-    // Without interpolation all rows are alike, and the first alone needs room in the cache.
-    const ComplexSample* row = phaseRows + (upFactor == 1 ? 0 : walk.row * rowLength);
+    const ComplexSample* row = phaseRows + walk.row * rowStep;
     return Product{base + walk.NextWindow(), row, row + walk.rows * rowLength};
   };
   for (int32_t i = 0; i < count; i += 2) {
     const Product a = next(), b = next();
-    Store(dst + i, TwoOutputs(a, b, branchLength));
+    Store(dst + i, TwoOutputs(a, b, taps));
   }
   return walk.position;
 }

@@ -14,6 +14,11 @@ int32_t FirKernelMultirate(const ComplexSample* phaseRows, const ComplexSample* 
                            int32_t upFactor, int32_t position, int32_t branchLength,
                            int32_t rowLength);
 
+inline constexpr auto& FirKernelMultirateSse3 = FirKernelMultirate;
+inline constexpr auto& FirKernelMultirateSse41 = FirKernelMultirate;
+inline constexpr auto& FirKernelMultirateAvx = FirKernelMultirate;
+inline constexpr auto& FirKernelMultirateAvx2 = FirKernelMultirate;
+
 /// Follows an advance table from output to output, period after period.
 struct PeriodWalk {
   const int32_t* advanceTable;
