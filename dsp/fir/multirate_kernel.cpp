@@ -99,8 +99,6 @@ template <bool Halving>
   }
 }
 
-bool IsReal(const ComplexSample& tap) { return tap.im == 0; }
-
 }  // namespace
 
 int32_t FirKernelMultirate(const ComplexSample* phaseRows, const ComplexSample* base,
@@ -113,7 +111,8 @@ int32_t FirKernelMultirate(const ComplexSample* phaseRows, const ComplexSample* 
 
   // Without interpolation all rows are alike, and the first serves for all.
   const int32_t rowStep = upFactor == 1 ? 0 : rowLength;
-  if (upFactor == 1 && std::all_of(phaseRows, phaseRows + taps, IsReal)) {
+  const auto isReal = [](const ComplexSample& tap) { return tap.im == 0; };
+  if (upFactor == 1 && std::all_of(phaseRows, phaseRows + taps, isReal)) {
     const int32_t window = walk.NextWindow(), down = walk.NextWindow() - window;
     const auto sweep = down == 2 ? SweepRealTaps<true> : SweepRealTaps<false>;
     for (size_t j = 0; j < taps; j += kSweepTaps) {

@@ -10,11 +10,10 @@
 namespace tovrex::dsp {
 namespace {
 
-template <Level L>
 void RunKernel(const FirState& s, const ComplexSample* window, ComplexSample* dst, int32_t n) {
   const auto* taps = reinterpret_cast<const SingleRateTap*>(s.phaseRows);
-  if constexpr (IsWide(L)) {
-    FirKernelSingleRateWide<L>(taps, window, dst, n, s.tapCount);
+  if constexpr (IsWide(kLevel)) {
+    FirKernelSingleRateWide<kLevel>(taps, window, dst, n, s.tapCount);
   } else {
     FirKernelSingleRate(taps, window, dst, n, s.tapCount);
   }
@@ -52,14 +51,14 @@ void FilterSingleRateDirectAt(FirState* state, const ComplexSample* src, Complex
   s.delayPos = 0;
   CopyComplexAt<L>(src, history + taps, std::min(n, s.inputCapacity));
   if (n <= s.inputCapacity) {
-    RunKernel<L>(s, history + 1, dst, n);
+    RunKernel(s, history + 1, dst, n);
     MoveComplexAt<L>(history + n, s.delayLine, taps);
     return;
   }
   const int32_t head = (taps + 3) / 4 * 4;
-  RunKernel<L>(s, history + 1, dst, head);
+  RunKernel(s, history + 1, dst, head);
   CopyComplexAt<L>(src + n - taps, s.delayLine, taps);
-  RunKernel<L>(s, src + head - taps + 1, dst + head, n - head);
+  RunKernel(s, src + head - taps + 1, dst + head, n - head);
 }
 
 template <Level L>

@@ -68,7 +68,7 @@ template <size_t Taps, bool Add>
 void BlockPass(const SingleRateTap* taps, const ComplexSample* x, ComplexSample* y, size_t n) {
   size_t i = n - n % kGroup;
   if (kLevel == Level::Avx && Taps == kBlockTaps && Add && !IsAligned<sizeof(Float4)>(x)) {
-    // An earlier block has used x[-1], and from there no load straddles two vectors' halves.
+    // After an earlier block x[-1] is inside the window, and loads from there are better aligned.
     GroupPass<Taps, Add, 1>(taps, x, y, i);
   } else {
     i -= std::min(i, kGroup);  // The last group's loads could pass the end of the window.
