@@ -20,7 +20,7 @@ constexpr Access kAreaAccess = IsWide(kLevel) ? Access::Unaligned : Access::Alig
 
 template <Access A = kAreaAccess>
 TOVREX_INLINE Block LoadBlock(const void* p) {
-  return {Load<Floats, A>(p), Load<Floats, A>(static_cast<const float*>(p) + kWidth)};
+  return {LoadOnce<Floats, A>(p), LoadOnce<Floats, A>(static_cast<const float*>(p) + kWidth)};
 }
 
 template <Access A = kAreaAccess>

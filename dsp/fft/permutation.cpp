@@ -14,20 +14,13 @@ class Squares {
   explicit Squares(int32_t n) : sectionBytes_(n / Side * Bytes) {}
 
   TOVREX_INLINE void Copy(const void* src, size_t from, void* dst, size_t to) const {
-    Unroll<kUnits * kUnits>([&](size_t k) {
-      const size_t i = k / kUnits, j = k % kUnits;
-      StoreUnit(dst, to, j, i, LoadTransposed(src, from, i, j));
-    });
+    Put(dst, to, TakeTransposed(src, from));
   }
 
   TOVREX_INLINE void Exchange(void* data, size_t a, size_t b) const {
-    Unroll<kUnits * kUnits>([&](size_t k) { ExchangeUnits(data, a, b, k / kUnits, k % kUnits); });
-  }
-
-  TOVREX_INLINE void Transpose(void* data, size_t a) const {
-    Unroll<kUnits * kUnits>([&](size_t k) {
-      if (k / kUnits <= k % kUnits) ExchangeUnits(data, a, a, k / kUnits, k % kUnits);
-    });
+    const Square x = TakeTransposed(data, a);
+    Copy(data, b, data, a);
+    Put(data, b, x);
   }
 
  private:
@@ -36,6 +29,7 @@ class Squares {
   static constexpr size_t kUnitSide = kHalfVectors ? Side : 16 / Bytes;
   static constexpr size_t kUnits = Side / kUnitSide;
   using Unit = std::array<Float4, kUnitSide>;
+  using Square = std::array<Unit, kUnits * kUnits>;
 
   /// The offset of row `r` of the square's unit (i, j).
   TOVREX_INLINE size_t Offset(size_t square, size_t i, size_t j, size_t r) const {
@@ -60,17 +54,17 @@ class Squares {
     }
   }
 
-  TOVREX_INLINE void StoreUnit(void* data, size_t square, size_t i, size_t j, const Unit& x) const {
-    Unroll<kUnitSide>([&](size_t r) {
-      char* p = static_cast<char*>(data) + Offset(square, i, j, r);
-      kHalfVectors ? StoreLow(p, x[r]) : Store<A>(p, x[r]);
-    });
+  TOVREX_INLINE Square TakeTransposed(const void* data, size_t square) const {
+    return MakeArray<kUnits * kUnits>(
+        [&](size_t k) { return LoadTransposed(data, square, k % kUnits, k / kUnits); });
   }
 
-  TOVREX_INLINE void ExchangeUnits(void* data, size_t a, size_t b, size_t i, size_t j) const {
-    const Unit x = LoadTransposed(data, a, i, j), y = LoadTransposed(data, b, j, i);
-    StoreUnit(data, b, j, i, x);
-    StoreUnit(data, a, i, j, y);
+  TOVREX_INLINE void Put(void* data, size_t square, const Square& x) const {
+    Unroll<Side * kUnits>([&](size_t k) {
+      const size_t i = k / Side, r = k / kUnits % kUnitSide, j = k % kUnits;
+      char* p = static_cast<char*>(data) + Offset(square, i, j, r);
+      kHalfVectors ? StoreLow(p, x[i * kUnits + j][r]) : Store<A>(p, x[i * kUnits + j][r]);
+    });
   }
 
   size_t sectionBytes_;
@@ -113,7 +107,7 @@ void BitReverseByBlocks(void* data, int32_t n, const int32_t* table) {
     for (size_t k = n / 16; k--;) {
       const size_t own = k * kBlockStep, partner = table[k];
       if (partner > own) squares.Exchange(data, own, partner);
-      if (partner == own) squares.Transpose(data, own);
+      if (partner == own) squares.Copy(data, own, data, own);
     }
   });
 }
@@ -140,7 +134,7 @@ void BitReverseByPairs(void* data, int32_t n, const int32_t* table) {
     const Squares<Bytes, 2, A> squares(n);
     WalkSwapPairs(
         table, [&](size_t a, size_t b) { squares.Exchange(data, a, b); },
-        [&](size_t a) { squares.Transpose(data, a); });
+        [&](size_t a) { squares.Copy(data, a, data, a); });
   });
 }
 

@@ -57,7 +57,8 @@ constexpr size_t kLanes = sizeof(V) / sizeof(Lane<V>);
 template <size_t N, class F>
 TOVREX_INLINE constexpr auto MakeArray(F f) {
   return [&]<size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
-    return std::array{f(std::integral_constant<size_t, I>{})...};
+    using Element = decltype(f(std::integral_constant<size_t, 0>{}));
+    return std::array<Element, N>{f(std::integral_constant<size_t, I>{})...};
   }
   (std::make_index_sequence<N>{});
 }
@@ -110,6 +111,15 @@ struct InMemory {
 template <class T, Access A = Access::Unaligned>
 TOVREX_INLINE T Load(const void* p) {
   return *static_cast<const typename InMemory<T, A>::Type*>(p);
+}
+
+/// `Load` for a vector that has several uses. Left to itself the compiler loads it anew for each,
+/// which pays only on the 32-bit target, with its eight registers.
+template <class V, Access A>
+TOVREX_INLINE V LoadOnce(const void* p) {
+  V v = Load<V, A>(p);
+  if constexpr (sizeof(void*) == 8) asm("" : "+x"(v));
+  return v;
 }
 
 TOVREX_INLINE void StreamBytes(void* p, Float4 v) { _mm_stream_ps(static_cast<float*>(p), v); }
