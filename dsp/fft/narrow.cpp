@@ -18,10 +18,9 @@ constexpr bool kPlanar = std::is_same_v<Input, PlanarInput>;
 
 template <Direction D, class Input, class Output>
 void Transform8(Input in, Output out) {
-  const Legs<Block> x = in.template QuartetsOfPairs<D, Access::Unaligned>(0, 0, 2);
-  const auto [low, high] = EighthRootStep<D>(x[0], x[1]);
-  out.template Put<Access::Unaligned>(0, low);
-  out.template Put<Access::Unaligned>(4, high);
+  const auto y = EighthRootStep<D>(in.template QuartetsOfPairs<D, Access::Unaligned>(0, 0, 2));
+  out.template Put<Access::Unaligned>(0, y[0]);
+  out.template Put<Access::Unaligned>(4, y[1]);
 }
 
 template <Direction D>
@@ -51,9 +50,7 @@ void GatherPairs(InterleavedInput in, ComplexSample* area, size_t n, const int32
     const size_t second = kChunked ? first + n / 8 : table[4 * step + 2];
     const Legs<Block> x = in.QuartetsOfPairs<D, A>(first, second, n / 4);
     if (!Octets) return x;
-    const auto [a, b] = EighthRootStep<D>(x[0], x[2]);
-    const auto [c, d] = EighthRootStep<D>(x[1], x[3]);
-    return Legs<Block>{a, c, b, d};
+    return BitReversed(EighthRootStep<D>(BitReversed(x)));
   });
 }
 

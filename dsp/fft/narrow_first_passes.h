@@ -119,11 +119,13 @@ struct PlanarInput {
   }
 };
 
-/// Joins two quartets into an 8-point transform.
+/// Joins the first two quartets into an 8-point transform, and the last two.
 template <Direction D>
-TOVREX_INLINE std::array<Block, 2> EighthRootStep(Block even, Block odd) {
+TOVREX_INLINE Legs<Block> EighthRootStep(const Legs<Block>& x) {
   constexpr float c = 0.70710683f;  // one unit above `kRootHalf`; the results' bits depend on it
-  return SumAndDifference(even, Twiddle<D>(odd, Block{{1, c, 0, -c}, {0, -c, -1, -c}}));
+  constexpr Block w = {{1, c, 0, -c}, {0, -c, -1, -c}};
+  const Block p = Twiddle<D>(x[1], w), q = Twiddle<D>(x[3], w);
+  return {x[0] + p, x[0] - p, x[2] + q, x[2] - q};
 }
 
 /// An entry of a gather table. The first is 0 by definition, and is never read.
@@ -165,10 +167,7 @@ void FirstRadix16(ComplexSample* area, size_t first, size_t last, const float* t
 template <Direction D, class F>
 void FirstRadix8(ComplexSample* area, size_t length, F quartets) {
   for (size_t p = 0; p < length; p += 16) {
-    const Legs<Block> x = quartets(p);
-    const auto [a, b] = EighthRootStep<D>(x[0], x[1]);
-    const auto [c, d] = EighthRootStep<D>(x[2], x[3]);
-    PutLegs(BlockOutput{area}, p, 4, {a, b, c, d});
+    PutLegs(BlockOutput{area}, p, 4, EighthRootStep<D>(quartets(p)));
   }
 }
 
