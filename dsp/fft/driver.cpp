@@ -54,12 +54,10 @@ Status FftComplex(const ComplexSample* src, ComplexSample* dst, const FftSpec* s
   if (spec->order > LastKernelOrder(kLevel)) {
     return TransformWithTables<D>(src, dst, *spec, scaled, work);
   }
-  if (scaled) {
-    FftKernelTable[KernelGroupStart(kLevel, D, true) + spec->order].scaled(src, dst,
-                                                                           spec->scaleFactor);
-  } else {
-    FftKernelTable[KernelGroupStart(kLevel, D, false) + spec->order].plain(src, dst);
-  }
+  constexpr const FftKernelEntry* kPlain = FftKernelTable + KernelGroupStart(kLevel, D, false);
+  constexpr const FftKernelEntry* kScaled = FftKernelTable + KernelGroupStart(kLevel, D, true);
+  scaled ? kScaled[spec->order].scaled(src, dst, spec->scaleFactor)
+         : kPlain[spec->order].plain(src, dst);
   return kOk;
 }
 

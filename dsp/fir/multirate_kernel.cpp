@@ -61,7 +61,8 @@ TOVREX_INLINE void AddRealPairs(FourSums& sums, const Float4* pairs, size_t coun
     Unroll<N>([&](size_t j) { SlideProducts(sums, held, x + 6 + 2 * j, pairs[j]); });
     pairs += N, x += 2 * N;
   };
-  for (const Float4* end = pairs + count / 8 * 8; pairs != end;) slide.template operator()<8>();
+  const Float4* end = pairs + count / 8 * 8;
+  while (pairs != end) slide.template operator()<8>();
   if (count & 4) slide.template operator()<4>();
   if (count & 2) slide.template operator()<2>();
   if (count & 1) slide.template operator()<1>();

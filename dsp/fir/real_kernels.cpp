@@ -46,8 +46,8 @@ TOVREX_INLINE float DotInPairs(const float* taps, const float* x, size_t tapCoun
 template <class T, size_t Taps, Access In = Access::Unaligned>
 TOVREX_INLINE T BlockSum(const float* end, const float* x) {
   return PairwiseSum<Taps>([&](auto j) {
-    return Load<T, Access::Aligned>(end - kWidth * (j + 1)) * Load < T,
-           j == 0 ? In : Access::Unaligned > (x + j);
+    constexpr Access kAccess = j == 0 ? In : Access::Unaligned;
+    return Load<T, Access::Aligned>(end - kWidth * (j + 1)) * Load<T, kAccess>(x + j);
   });
 }
 

@@ -15,7 +15,8 @@ TOVREX_INLINE Float4 Product(const SingleRateTap& tap, Float4 x) {
 template <size_t Taps, Access In>
 TOVREX_INLINE Float4 BlockSum(const SingleRateTap* last, const ComplexSample* x) {
   return PairwiseSum<Taps>([&](auto j) {
-    return Product(*(last - j), Load < Float4, j % 2 ? Access::Unaligned : In > (x + j));
+    constexpr Access kAccess = j % 2 ? Access::Unaligned : In;
+    return Product(*(last - j), Load<Float4, kAccess>(x + j));
   });
 }
 

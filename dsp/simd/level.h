@@ -6,6 +6,6 @@ namespace tovrex::dsp {
 enum class Level { Sse2, Sse3, Sse41, Avx, Avx2 };
 
 /// Whether a level's vectors are 32 bytes wide rather than 16.
-consteval bool IsWide(Level level) { return level >= Level::Avx; }
+constexpr bool IsWide(Level level) { return level >= Level::Avx; }
 
 }  // namespace tovrex::dsp

@@ -13,8 +13,7 @@ void* OpenLibrary(const char* name) {
 
 void* FindEntry(void* library, const char* name) {
   EXPECT_EQ(library, DriverScript());
-#define ENTRY(function) \
-  { #function, reinterpret_cast < void*>(function) }
+#define ENTRY(function) std::pair(#function, reinterpret_cast<void*>(function))
   const std::map<std::string, void*> entries = {
       ENTRY(InitHW),           ENTRY(OpenHW),    ENTRY(GetHwConfNum), ENTRY(GetHwConfInfo),
       ENTRY(SetHwConf),        ENTRY(GetHwConf), ENTRY(StartHW),      ENTRY(StopHW),

@@ -109,16 +109,16 @@ std::array<Points, Radix> Butterfly(const std::array<Points, Radix>& x, auto fir
   }
 }
 
-/// Transposes each run of `kWidth` vectors as a square of complex values.
+/// Transposes each run of `kPoints` vectors as a square of complex values.
 template <class V, size_t Rows>
 auto TransposeSquares(const std::array<Interleaved<V>, Rows>& x) {
   return MakeArray<Rows>([&](size_t i) -> Interleaved<V> {
-    const auto* square = &x[i - i % kWidth];
+    const auto* square = &x[i - i % kPoints];
     if constexpr (kLanes<V> == 8) {
-      return TransposePoints<V>({square[0], square[1], square[2], square[3]})[i % kWidth];
+      return TransposePoints<V>({square[0], square[1], square[2], square[3]})[i % kPoints];
     } else {
       const V a = square[0].v, b = square[1].v;
-      return {i % kWidth == 0 ? Shuffle<0, 1, 4, 5>(a, b) : Shuffle<2, 3, 6, 7>(a, b)};
+      return {i % kPoints == 0 ? Shuffle<0, 1, 4, 5>(a, b) : Shuffle<2, 3, 6, 7>(a, b)};
     }
   });
 }
@@ -127,11 +127,11 @@ auto TransposeSquares(const std::array<Interleaved<V>, Rows>& x) {
 /// are left alone: those of row 0, or those of column 0 where that saves more products.
 template <Direction D, size_t N, size_t Rows>
 auto TwiddleAndTranspose(const std::array<Points, Rows>& rows, size_t block) {
-  if (block == 0 && Rows > kWidth) {
+  if (block == 0 && Rows > kPoints) {
     const auto columns = TransposeSquares(rows);
     return MakeArray<Rows>([&](size_t i) {
-      const size_t j = i % kWidth;
-      return j == 0 ? columns[i] : Twiddle<D>(columns[i], DftTwiddles<N>(j, i / kWidth));
+      const size_t j = i % kPoints;
+      return j == 0 ? columns[i] : Twiddle<D>(columns[i], DftTwiddles<N>(j, i / kPoints));
     });
   }
   return TransposeSquares(MakeArray<Rows>(
@@ -141,7 +141,7 @@ auto TwiddleAndTranspose(const std::array<Points, Rows>& rows, size_t block) {
 template <Access A>
 Points LoadPoints(const ComplexSample* p) {
   const bool whole = A == Access::Aligned || !IsWide(kLevel);
-  return {whole ? Load<Floats, A>(p) : LoadHalves<Floats>(p, p + kWidth / 2)};
+  return {whole ? Load<Floats, A>(p) : LoadHalves<Floats>(p, p + kPoints / 2)};
 }
 
 template <Access A>
@@ -150,7 +150,7 @@ void StorePoints(ComplexSample* p, Floats v) {
     Store<A>(p, v);
   } else {
     StoreLow(p, v);
-    StoreHigh(p + kWidth / 2, v);
+    StoreHigh(p + kPoints / 2, v);
   }
 }
 
@@ -160,17 +160,17 @@ template <Direction D, size_t N, Access A>
 void TwoStages(const ComplexSample* src, ComplexSample* dst, auto scale) {
   constexpr size_t kRows = KernelTwiddles<N>::kRows, kColumns = KernelTwiddles<N>::kColumns;
 
-  std::array<Points, kRows> blocks[kColumns / kWidth];
-  Unroll<kColumns / kWidth>([&](auto block) {
+  std::array<Points, kRows> blocks[kColumns / kPoints];
+  Unroll<kColumns / kPoints>([&](auto block) {
     const auto x = MakeArray<kRows>(
-        [&](size_t row) { return LoadPoints<A>(src + row * kColumns + block * kWidth); });
+        [&](size_t row) { return LoadPoints<A>(src + row * kColumns + block * kPoints); });
     blocks[block] = TwiddleAndTranspose<D, N>(Butterfly<D, N>(x, scale.FirstStageLayer()), block);
   });
 
-  Unroll<kRows / kWidth>([&](auto square) {
-    const size_t first = square * kWidth;
+  Unroll<kRows / kPoints>([&](auto square) {
+    const size_t first = square * kPoints;
     const auto z =
-        MakeArray<kColumns>([&](size_t j) { return blocks[j / kWidth][first + j % kWidth]; });
+        MakeArray<kColumns>([&](size_t j) { return blocks[j / kPoints][first + j % kPoints]; });
     const auto y = Butterfly<D, N>(z, scale.SecondStageLayer());
     Unroll<kColumns>(
         [&](size_t row) { StorePoints<A>(dst + row * kRows + first, scale.Output(y[row].v)); });

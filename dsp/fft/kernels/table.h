@@ -22,10 +22,10 @@ union FftKernelEntry {
 extern const FftKernelEntry FftKernelTable[128];
 
 /// The last slot in each of a level's groups.
-consteval int32_t LastKernelOrder(Level level) { return IsWide(level) ? 6 : 5; }
+constexpr int32_t LastKernelOrder(Level level) { return IsWide(level) ? 6 : 5; }
 
 /// The index of a group's slot 0.
-consteval int32_t KernelGroupStart(Level level, Direction direction, bool scaled) {
+constexpr int32_t KernelGroupStart(Level level, Direction direction, bool scaled) {
   int32_t start = (2 * (direction == Direction::Inverse) + scaled) * (LastKernelOrder(level) + 1);
   for (int lower = 0; lower < static_cast<int>(level); ++lower) {
     start += 4 * (LastKernelOrder(static_cast<Level>(lower)) + 1);

@@ -11,7 +11,7 @@ namespace tovrex::dsp {
 namespace {
 
 /// The complex values in one of this level's vectors.
-constexpr size_t kWidth = kLanes<Floats> / 2;
+constexpr size_t kPoints = kLanes<Floats> / 2;
 
 /// The floats nearest to cos(2 pi e / 64), over a quarter turn.
 constexpr float kCosines[] = {1.0f,        0.9951847f,  0.98078525f, 0.95694035f, 0.9238795f,
@@ -30,24 +30,24 @@ constexpr float Sine(size_t e) { return Cosine(e > 16 ? e - 16 : 16 - e); }
 
 /// A vector of factors, as (cos, cos) and (sin, -sin) for each.
 struct alignas(Floats) TwiddleEntry {
-  float cosines[2 * kWidth], sines[2 * kWidth];
+  float cosines[2 * kPoints], sines[2 * kPoints];
 };
 
 /// The factors W^(k j) of an N-point kernel that sees its input as a matrix of `kRows` rows. An
-/// entry holds one row k for the `kWidth` columns j of one block. Row 0 needs none, and block 0
+/// entry holds one row k for the `kPoints` columns j of one block. Row 0 needs none, and block 0
 /// needs only the square that it starts with, since k j is symmetric.
 template <size_t N>
 class KernelTwiddles {
  public:
   static constexpr size_t kRows = N == 64 ? 8 : 4;
   static constexpr size_t kColumns = N / kRows;
-  static constexpr size_t kBlocks = kColumns / kWidth;
+  static constexpr size_t kBlocks = kColumns / kPoints;
 
   consteval KernelTwiddles() {
     for (size_t j = 0; j < kColumns; ++j) {
-      for (size_t k = 1; k < (j < kWidth ? kWidth : kRows); ++k) {
-        auto& [cosines, sines] = entries_[Index(k, j / kWidth)];
-        const size_t lane = 2 * (j % kWidth), e = k * j * (64 / N);
+      for (size_t k = 1; k < (j < kPoints ? kPoints : kRows); ++k) {
+        auto& [cosines, sines] = entries_[Index(k, j / kPoints)];
+        const size_t lane = 2 * (j % kPoints), e = k * j * (64 / N);
         cosines[lane] = cosines[lane + 1] = Cosine(e);
         sines[lane] = Sine(e);
         // The wide levels hold +0 in both lanes of a zero sine.
@@ -62,10 +62,10 @@ class KernelTwiddles {
 
  private:
   static constexpr size_t Index(size_t row, size_t block) {
-    return row - 1 + (block == 0 ? 0 : kWidth - 1 + (block - 1) * (kRows - 1));
+    return row - 1 + (block == 0 ? 0 : kPoints - 1 + (block - 1) * (kRows - 1));
   }
 
-  TwiddleEntry entries_[kWidth - 1 + (kBlocks - 1) * (kRows - 1)] = {};
+  TwiddleEntry entries_[kPoints - 1 + (kBlocks - 1) * (kRows - 1)] = {};
 };
 
 template <size_t N>
