@@ -15,6 +15,7 @@ namespace {
 constexpr int32_t kPermutedOrder = 15;
 constexpr int32_t kFirstLargeOrder = IsWide(kLevel) ? 19 : kLevel == Level::Sse41 ? 18 : 16;
 
+/// Out of line, so that the shortest transforms do not pay for its stack frame.
 template <Direction D>
 [[gnu::noinline]] Status TransformWithTables(const ComplexSample* src, ComplexSample* dst,
                                              const FftSpec& spec, bool scaled, void* work) {

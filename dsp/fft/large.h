@@ -8,8 +8,8 @@
 // partner starts, followed by the swap-pair table of T^2 points. For order 16, and 18 at SSE4.1, it
 // is the block table of the whole array instead. `twiddles` is the table of the innermost rows.
 // `columnTwiddles[depth]` holds the twiddles of the row passes, pass after pass and band after
-// band. The work area takes the largest of a band, two tiles and, for an unaligned `dst`, an
-// innermost row.
+// band: those that each position of the band would have in a pass over the whole array. The work
+// area takes the largest of a band, two tiles and, for an unaligned `dst`, an innermost row.
 
 #include <cstdint>
 

@@ -23,6 +23,7 @@ void Transform8(Input in, Output out) {
   out.template Put<Access::Unaligned>(4, y[1]);
 }
 
+/// Needs neither tables nor a working area.
 template <Direction D>
 void Transform16(InterleavedInput in, InterleavedOutput out) {
   constexpr float c = 0.9238795f, s = 0.38268343f, h = kRootHalf;
@@ -116,9 +117,11 @@ template <Level, Direction D>
 void FftPasses(ComplexSample* data, int32_t n, const float* twiddles, void* work, int32_t flag) {
   const InterleavedInput in{data};
   ComplexSample* area = WorkingArea(data, true, work);
-  if (flag == kInterleave)
-    return TransformReversed<D>(in, InterleavedOutput{data}, area, n, twiddles);
-  TransformReversed<D>(in, BlockOutput{data}, area, n, twiddles);
+  if (flag == kInterleave) {
+    TransformReversed<D>(in, InterleavedOutput{data}, area, n, twiddles);
+  } else {
+    TransformReversed<D>(in, BlockOutput{data}, area, n, twiddles);
+  }
 }
 
 template <Level, Direction D>

@@ -81,7 +81,7 @@ void ReverseFew(const void* src, void* dst, size_t n) {
   const auto* from = static_cast<const char*>(src);
   auto* to = static_cast<char*>(dst);
   for (size_t i = 0; i < n; ++i) {
-    const size_t j = ((i & 1) << 2 | (i & 2) | i >> 2) * n / 8;
+    const size_t reversedIn3Bits = (i & 1) << 2 | (i & 2) | i >> 2, j = reversedIn3Bits * n / 8;
     if (j < i) continue;
     const auto a = Load<Element>(from + i * Bytes), b = Load<Element>(from + j * Bytes);
     Store(to + i * Bytes, b);

@@ -58,8 +58,10 @@ const float* FftQuarterPasses(const ComplexSample* src, int32_t length, const fl
   if (length > kLongestUncut) {
     TransformReversedQuarters<D>(src, length, twiddles, area);
   } else {
-    (IsPowerOfFour(length) ? FftFirstRadix4<kLevel, D> : FftFirstRadix8<kLevel, D>)(src, area,
-                                                                                    length);
+    const auto first =
+        IsPowerOfFour(length) ? FftFirstRadix4<kLevel, D> : FftFirstRadix8<kLevel, D>;
+    first(src, area, length);
+    // The first pass alone transforms the quarters of 32 points.
     if (length > 32) PassesUpToQuarters<D>(area, length, twiddles);
   }
   return JoinQuarters<D>(area, length, twiddles);
@@ -69,8 +71,8 @@ template <Level, Direction D>
 void FftMedium(const ComplexSample* src, ComplexSample* dst, int32_t n, const float* twiddles,
                const int32_t* bitReverseTable, void* work) {
   ComplexSample* area = WorkingArea(dst, dst != src, work);
-  (IsPowerOfFour(n) ? FftGatherRadix4<kLevel, D> : FftGatherRadix8<kLevel, D>)(src, area,
-                                                                               bitReverseTable, n);
+  const auto gather = IsPowerOfFour(n) ? FftGatherRadix4<kLevel, D> : FftGatherRadix8<kLevel, D>;
+  gather(src, area, bitReverseTable, n);
   TransformGatheredQuarters<D>(area, n, twiddles);
   LastRadix4Pass<D>(InterleavedOutput{dst}, area, n, n / 4, twiddles);
 }
@@ -79,9 +81,11 @@ template <Level, Direction D>
 void FftPasses(ComplexSample* data, int32_t n, const float* twiddles, void* work, int32_t flag) {
   ComplexSample* area = WorkingArea(data, true, work);
   TransformReversedQuarters<D>(data, n, twiddles, area);
-  if (flag == kInterleave)
-    return LastRadix4Pass<D>(InterleavedOutput{data}, area, n, n / 4, twiddles);
-  LastRadix4Pass<D>(BlockOutput{data}, area, n, n / 4, twiddles);
+  if (flag == kInterleave) {
+    LastRadix4Pass<D>(InterleavedOutput{data}, area, n, n / 4, twiddles);
+  } else {
+    LastRadix4Pass<D>(BlockOutput{data}, area, n, n / 4, twiddles);
+  }
 }
 
 template GatheredQuarterStep FftMediumQuarter<kLevel, Direction::Forward>;
