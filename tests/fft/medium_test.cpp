@@ -75,6 +75,12 @@ TEST_P(NarrowMedium, ServesOrdersBelowThoseOfTheDrivers) {
   }
 }
 
+TEST(EighthRootStep, TakesTheFloatAboveTheNearestRootOfOneHalf) {
+  ComplexSample x[8] = {{0, 0}, {1, 0}};
+  FftForwardMedium(x, x, 8, nullptr, nullptr, nullptr);
+  EXPECT_EQ(std::bit_cast<uint32_t>(x[1].re), 0x3F3504F4u);
+}
+
 TEST_P(NarrowMedium, PlanarDataGiveTheSameBits) {
   const auto medium = Pick<Twins<PlanarMediumTransform>>(
       {FftForwardMediumPlanar, FftInverseMediumPlanar},
