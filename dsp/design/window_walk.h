@@ -78,10 +78,9 @@ void Walk(Ends<T> ends, size_t count, Generator next) {
   if (whole > 0) {
     const bool aligned = IsAligned<sizeof(Doubles)>(ends.srcFirst, ends.srcLast - (kStride - 1),
                                                     ends.dstFirst, ends.dstLast - (kStride - 1));
-    WithAccess(
-        aligned, [&]<Access A>() __attribute__((always_inline)) {
-          for (size_t k = 0; k < whole; k += kStride) ends.template Step<A>(k, next());
-        });
+    WithAccess(aligned, [&]<Access A>() {
+      for (size_t k = 0; k < whole; k += kStride) ends.template Step<A>(k, next());
+    });
   }
   if constexpr (kStride > 1) {
     const auto rest = next();

@@ -128,9 +128,6 @@ TOVREX_INLINE Legs<Block> EighthRootStep(const Legs<Block>& x) {
   return {x[0] + p, x[0] - p, x[2] + q, x[2] - q};
 }
 
-/// An entry of a gather table. The first is 0 by definition, and is never read.
-TOVREX_INLINE size_t Entry(const int32_t* table, size_t i) { return i ? table[i] : 0; }
-
 /// Gathers `length` points into the two halves of `area`, eight to each at a step.
 /// `quartets<A>(step)` gives blocks for the first half, the second, the first and the second.
 template <class Input, class F>

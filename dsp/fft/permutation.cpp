@@ -1,5 +1,6 @@
 #include "dsp/fft/permutation.h"
 
+#include "dsp/simd/bytes.h"
 #include "dsp/simd/vector.h"
 
 namespace tovrex::dsp {
@@ -24,30 +25,30 @@ class Squares {
   }
 
  private:
-  // A square is cut into units that are transposed in registers, one row to a vector.
+  // A square is cut into patches that are transposed in registers, one row to a vector.
   static constexpr bool kHalfVectors = Side * Bytes < 16;
-  static constexpr size_t kUnitSide = kHalfVectors ? Side : 16 / Bytes;
-  static constexpr size_t kUnits = Side / kUnitSide;
-  using Unit = std::array<Float4, kUnitSide>;
-  using Square = std::array<Unit, kUnits * kUnits>;
+  static constexpr size_t kPatchSide = kHalfVectors ? Side : 16 / Bytes;
+  static constexpr size_t kPatches = Side / kPatchSide;
+  using Patch = std::array<Float4, kPatchSide>;
+  using Square = std::array<Patch, kPatches * kPatches>;
 
-  /// The offset of row `r` of the square's unit (i, j).
+  /// The offset of row `r` of the square's patch (i, j).
   TOVREX_INLINE size_t Offset(size_t square, size_t i, size_t j, size_t r) const {
-    const size_t row = i * kUnitSide + r;
+    const size_t row = i * kPatchSide + r;
     const size_t section = Side == 2 ? row : row / 2 + row % 2 * 2;
-    return square * (Bytes / 2) + section * sectionBytes_ + j * kUnitSide * Bytes;
+    return square * (Bytes / 2) + section * sectionBytes_ + j * kPatchSide * Bytes;
   }
 
-  TOVREX_INLINE Unit LoadTransposed(const void* data, size_t square, size_t i, size_t j) const {
-    const Unit x = MakeArray<kUnitSide>([&](size_t r) {
+  TOVREX_INLINE Patch LoadTransposed(const void* data, size_t square, size_t i, size_t j) const {
+    const Patch x = MakeArray<kPatchSide>([&](size_t r) {
       const char* p = static_cast<const char*>(data) + Offset(square, i, j, r);
       return kHalfVectors ? LoadLow(p) : Load<Float4, A>(p);
     });
     if constexpr (kHalfVectors) {
       return {Shuffle<0, 4, 1, 5>(x[0], x[1]), Shuffle<1, 5, 0, 4>(x[0], x[1])};
-    } else if constexpr (kUnitSide == 2) {
+    } else if constexpr (kPatchSide == 2) {
       return {Shuffle<0, 1, 4, 5>(x[0], x[1]), Shuffle<2, 3, 6, 7>(x[0], x[1])};
-    } else if constexpr (kUnitSide == 4) {
+    } else if constexpr (kPatchSide == 4) {
       return TransposeQuads(x[0], x[1], x[2], x[3]);
     } else {
       return x;
@@ -55,15 +56,15 @@ class Squares {
   }
 
   TOVREX_INLINE Square TakeTransposed(const void* data, size_t square) const {
-    return MakeArray<kUnits * kUnits>(
-        [&](size_t k) { return LoadTransposed(data, square, k % kUnits, k / kUnits); });
+    return MakeArray<kPatches * kPatches>(
+        [&](size_t k) { return LoadTransposed(data, square, k % kPatches, k / kPatches); });
   }
 
   TOVREX_INLINE void Put(void* data, size_t square, const Square& x) const {
-    Unroll<Side * kUnits>([&](size_t k) {
-      const size_t i = k / Side, r = k / kUnits % kUnitSide, j = k % kUnits;
+    Unroll<Side * kPatches>([&](size_t k) {
+      const size_t i = k / Side, r = k / kPatches % kPatchSide, j = k % kPatches;
       char* p = static_cast<char*>(data) + Offset(square, i, j, r);
-      kHalfVectors ? StoreLow(p, x[i * kUnits + j][r]) : Store<A>(p, x[i * kUnits + j][r]);
+      kHalfVectors ? StoreLow(p, x[i * kPatches + j][r]) : Store<A>(p, x[i * kPatches + j][r]);
     });
   }
 
@@ -76,14 +77,12 @@ constexpr size_t kBlockStep = 8;
 /// Up to eight elements, which take no table. `src` may be `dst`.
 template <size_t Bytes>
 void ReverseFew(const void* src, void* dst, size_t n) {
-  using Element =
-      std::conditional_t<Bytes == 4, uint32_t, std::conditional_t<Bytes == 8, uint64_t, Float4>>;
   const auto* from = static_cast<const char*>(src);
   auto* to = static_cast<char*>(dst);
   for (size_t i = 0; i < n; ++i) {
     const size_t reversedIn3Bits = (i & 1) << 2 | (i & 2) | i >> 2, j = reversedIn3Bits * n / 8;
     if (j < i) continue;
-    const auto a = Load<Element>(from + i * Bytes), b = Load<Element>(from + j * Bytes);
+    const auto a = Load<Unit<Bytes>>(from + i * Bytes), b = Load<Unit<Bytes>>(from + j * Bytes);
     Store(to + i * Bytes, b);
     Store(to + j * Bytes, a);
   }

@@ -17,6 +17,9 @@ TOVREX_INLINE const float* TwiddlesOfSpan(const float* table, size_t span) {
   return table + 2 * (span - (IsPowerOfFour(span) ? 4 : 8));
 }
 
+/// An entry of a gather table. The first is 0 by definition, and is never read.
+TOVREX_INLINE size_t Entry(const int32_t* table, size_t i) { return i ? table[i] : 0; }
+
 struct Twiddles {
   Block plain, squared, cubed;
 };

@@ -16,11 +16,6 @@ TOVREX_INLINE std::array<Points, Count> LoadPoints(const ComplexSample* p, size_
   return MakeArray<Count>([&](size_t i) { return Points{Load<Floats>(p + i * stride)}; });
 }
 
-/// Where gather step `step` starts to read. The table's first entry is 0 and is never read.
-TOVREX_INLINE size_t GatherStart(const int32_t* table, size_t step) {
-  return step ? static_cast<size_t>(table[step]) / 4 : 0;
-}
-
 /// Four 4-point transforms, each as a four-wide split block in one vector.
 template <Direction D>
 TOVREX_INLINE Legs<Floats> Quartets(const Legs<Points>& x) {
@@ -57,7 +52,7 @@ void FftGatherRadix4(const ComplexSample* src, ComplexSample* area, const int32_
   };
   const bool shortSteps = n == kShortStepLength;
   for (size_t step = 0; step < eighth / (shortSteps ? 4 : 8); ++step) {
-    const size_t from = GatherStart(bitReverseTable, step);
+    const size_t from = Entry(bitReverseTable, step) / 4;
     gather(from, 8 * step);
     if (!shortSteps) gather(from + 4, 8 * step + eighth);
   }
@@ -68,7 +63,7 @@ void FftGatherRadix8(const ComplexSample* src, ComplexSample* area, const int32_
                      int32_t n) {
   const size_t eighth = static_cast<size_t>(n) / 8;
   for (size_t step = 0; step < eighth / 8; ++step) {
-    const size_t from = GatherStart(bitReverseTable, step);
+    const size_t from = Entry(bitReverseTable, step) / 4;
     Unroll<2>([&](size_t h) {
       PutLegs(BlockOutput{area}, 8 * step + h * eighth, 2 * eighth,
               BitReversed(Octets<D>(LoadPoints<8>(src + from + 4 * h, eighth))));
