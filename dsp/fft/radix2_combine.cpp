@@ -1,5 +1,7 @@
 #include "dsp/fft/radix2_combine.h"
 
+#include <algorithm>
+
 #include "dsp/fft/kernels/butterflies.h"
 
 namespace tovrex::dsp {
@@ -8,6 +10,8 @@ namespace {
 using Value = Split<float>;
 
 TOVREX_INLINE void Butterfly(ComplexSample& even, ComplexSample& odd, Value w) {
+  // AVX2 fuses the products with the second operand's real part, and that has to be the odd
+  // value's.
   const auto [sum, difference] = SumAndDifference(
       Value{even.re, even.im}, Twiddle<Direction::Forward>(w, Value{odd.re, odd.im}));
   even = {sum.re, sum.im};
@@ -19,12 +23,17 @@ TOVREX_INLINE void Butterfly(ComplexSample& even, ComplexSample& odd, Value w) {
 template <Level, Direction D>
 void FftRadix2CombineAt(ComplexSample* data, int32_t n, int32_t subLength,
                         const ComplexSample* twiddles, int32_t strip) {
-  for (int32_t half = subLength; half < n; half *= 2) {
+  // The levels below take positions in twos, half a transform apart. Single points have only one.
+  if (subLength == 1) {
+    for (int32_t j = 0; j + 1 < n; j += 2) Butterfly(data[j], data[j + 1], {1, 0});
+  }
+  const int32_t run = std::max(strip / 2, 1);
+  for (int32_t half = std::max(subLength, 2); half < n; half *= 2) {
     const int32_t twiddleStep = n / 2 / half;
     // A strip's twiddles stay in the cache while it goes through every pair of transforms.
-    for (int32_t first = 0; first < half / 2; first += strip / 2) {
+    for (int32_t first = 0; first < half / 2; first += run) {
       for (ComplexSample* even = data; even < data + n; even += 2 * half) {
-        for (int32_t j = first; j < first + strip / 2; ++j) {
+        for (int32_t j = first; j < first + run; ++j) {
           const ComplexSample v = twiddles[j * twiddleStep];
           const Value w = {v.re, D == Direction::Forward ? v.im : -v.im};
           Butterfly(even[j], even[half + j], w);

@@ -10,7 +10,8 @@ namespace tovrex::dsp {
 
 /// Joins the transforms of `subLength` points that fill `data` in bit-reversed order into one of
 /// `n` points, in place and interleaved. `twiddles` holds e^(-2 pi i k / n) for k < n/4. `strip`
-/// is a power of two from 2 to `subLength`; half as many positions are worked on together.
+/// is a power of two up to `subLength`; half as many positions, but at least one, are worked on
+/// together. It has no effect on the result.
 using Radix2Combination = void(ComplexSample* data, int32_t n, int32_t subLength,
                                const ComplexSample* twiddles, int32_t strip);
 

@@ -122,12 +122,18 @@ TEST_P(Rows, Radix2CombinationJoinsSubTransforms) {
   for (size_t k = 0; k < twiddles.size(); ++k) {
     twiddles[k] = std::bit_cast<ComplexSample>(std::complex<float>(root(k)));
   }
-  for (const auto& [subLength, strip] : {std::pair{2, 2}, {16, 4}, {16, 16}, {128, 32}, {256, 4}}) {
+  for (const int32_t subLength : {1, 2, 16, 128, 256}) {
     for (Direction d : kDirections) {
-      const Fenced<ComplexSample> data(x, 4);
-      combine[d](data.data(), kLength, subLength, twiddles.data(), strip);
-      EXPECT_LT(RelativeError(data.values(), Joined(Widen(x), subLength, d)), kTolerance)
-          << subLength << " " << strip;
+      const auto inStripsOf = [&](int32_t strip) {
+        const Fenced<ComplexSample> data(x, 4);
+        combine[d](data.data(), kLength, subLength, twiddles.data(), strip);
+        return data.values();
+      };
+      const Signal y = inStripsOf(1);
+      EXPECT_LT(RelativeError(y, Joined(Widen(x), subLength, d)), kTolerance) << subLength;
+      for (int32_t strip = 2; strip <= subLength; strip *= 2) {
+        EXPECT_TRUE(SameBits(inStripsOf(strip), y)) << subLength << " " << strip;
+      }
     }
   }
 }
