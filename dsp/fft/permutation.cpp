@@ -64,7 +64,11 @@ class Squares {
     Unroll<Side * kPatches>([&](size_t k) {
       const size_t i = k / Side, r = k / kPatches % kPatchSide, j = k % kPatches;
       char* p = static_cast<char*>(data) + Offset(square, i, j, r);
-      kHalfVectors ? StoreLow(p, x[i * kPatches + j][r]) : Store<A>(p, x[i * kPatches + j][r]);
+      if constexpr (kHalfVectors) {
+        StoreLow(p, x[i * kPatches + j][r]);
+      } else {
+        Store<A>(p, x[i * kPatches + j][r]);
+      }
     });
   }
 
@@ -73,6 +77,10 @@ class Squares {
 
 /// What separates the entries of neighbouring 4 x 4 squares: entries count half elements.
 constexpr size_t kBlockStep = 8;
+
+/// The block copies change their walk above this many elements: 256 KiB, or 512 KiB of the widest.
+template <size_t Bytes>
+constexpr int32_t kLongestSmallCopy = Bytes == 4 ? 65536 : 32768;
 
 /// Up to eight elements, which take no table. `src` may be `dst`.
 template <size_t Bytes>
@@ -114,14 +122,19 @@ void BitReverseByBlocks(void* data, int32_t n, const int32_t* table) {
 template <size_t Bytes, Level L>
 void BitReverseByBlocksCopy(const void* src, void* dst, int32_t n, const int32_t* table) {
   if (n < 16) return ReverseFew<Bytes>(src, dst, n);
-  const bool large = n > (Bytes == 4 ? 65536 : 32768);
+  const bool large = n > kLongestSmallCopy<Bytes>;
   const bool readsInOrder = L == Level::Sse41 && !large;
   const bool upwards = large && !(L == Level::Sse41 && Bytes == 16);
   WithAccess(IsAligned<16>(src, dst), [&]<Access A>() {
     const Squares<Bytes, 4, A> squares(n);
-    for (size_t count = n / 16, i = 0; i < count; ++i) {
-      const size_t k = upwards ? i : count - 1 - i, own = k * kBlockStep, partner = table[k];
-      squares.Copy(src, readsInOrder ? own : partner, dst, readsInOrder ? partner : own);
+    const size_t count = n / 16;
+    if (upwards) {
+      squares.Copy(src, 0, dst, 0);  // Block 0 is its own partner, and its entry is not read.
+      for (size_t k = 1; k < count; ++k) squares.Copy(src, table[k], dst, k * kBlockStep);
+    } else if (readsInOrder) {
+      for (size_t k = count; k--;) squares.Copy(src, k * kBlockStep, dst, table[k]);
+    } else {
+      for (size_t k = count; k--;) squares.Copy(src, table[k], dst, k * kBlockStep);
     }
   });
 }
@@ -142,8 +155,11 @@ void BitReverseByPairsCopy(const void* src, void* dst, int32_t n, const int32_t*
   if (n < 8) return ReverseFew<Bytes>(src, dst, n);
   const Squares<Bytes, 2, Access::Unaligned> squares(n);
   const auto copy = [&](size_t from, size_t to) { squares.Copy(src, from, dst, to); };
-  WalkSwapPairs(
-      table, [&](size_t a, size_t b) { copy(a, b), copy(b, a); }, [&](size_t a) { copy(a, a); });
+  const auto copyBothWays = [&](size_t a, size_t b) {
+    copy(a, b);
+    copy(b, a);
+  };
+  WalkSwapPairs(table, copyBothWays, [&](size_t a) { copy(a, a); });
 }
 
 template Permutation BitReverseByBlocks<4>;

@@ -74,14 +74,18 @@ const Family<CopyingPermutation> kCopying[] = {
 
 template <class F>
 void Check(const Family<F>& family) {
-  // Order 17 is beyond every size at which the copies change their walk.
-  for (int order : {0, 1, 2, 3, 4, 5, 6, 7, 12, 17}) {
+  constexpr bool kCopies = std::is_same_v<F, CopyingPermutation>;
+  // The copies change their walk at order 16 or 17.
+  for (int order : {0, 1, 2, 3, 4, 5, 6, 7, 12, 16, 17}) {
     if (order < 3 && !family.pairs) continue;
     SCOPED_TRACE(testing::Message()
                  << family.bytes << " bytes, pairs " << family.pairs << ", order " << order);
     std::vector<int32_t> table;
     if (order >= (family.pairs ? 2 : 4))
       table = family.pairs ? SwapPairTable(order) : BlockTable(order);
+    if (kCopies && !family.pairs && family.bytes < 16 && order > (family.bytes == 4 ? 16 : 15)) {
+      table[0] = 8;  // never read, and wrong
+    }
 
     // The words are signalling NaNs, which have to come through unchanged.
     const size_t words = family.bytes / 4;
@@ -91,9 +95,9 @@ void Check(const Family<F>& family) {
       want[i] = x[ReverseBits(i / words, order) * words + i % words];
 
     for (F* member : family.members) {
-      for (size_t offset : {0, 4}) {
-        const Fenced<uint32_t> src(x, offset), dst(x.size());
-        if constexpr (std::is_same_v<F, Permutation>) {
+      for (const auto& [srcOffset, dstOffset] : {std::pair{0, 0}, {4, 0}, {8, 0}, {0, 8}}) {
+        const Fenced<uint32_t> src(x, srcOffset), dst(x.size(), dstOffset);
+        if constexpr (!kCopies) {
           member(src.data(), 1 << order, table.data());
           EXPECT_TRUE(src.values() == want);
         } else {
