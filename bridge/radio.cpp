@@ -50,6 +50,8 @@ void SendStartCommands() {
 
 int32_t BindDriver() {
   void* library = platform::OpenLibrary(kDriverFileName);
+  // -1 stands for the library itself. Each look-up counts one down before it is made, and the chain
+  // stops at the first that fails, so their order gives each entry its code.
   int32_t failure = -1;
   const auto bind = [&](const char* name, auto& entry) {
     --failure;

@@ -53,6 +53,7 @@ TOVREX_INLINE void CopyWords(Transfer t) {
 
 TOVREX_INLINE void CopySse2(Transfer t) {
   if (t.n < 64) return CopyWords(t);
+  // After a head only a large copy looks for an aligned source; a small one takes the general loop.
   const bool hadHead = CopyHead(t), large = t.n > kStreamingAbove;
   if (large && t.n >= HalfCache()) {
     TouchAndStream<32>(t);
@@ -82,7 +83,11 @@ TOVREX_INLINE void CopyAvoidingAliases(Transfer t) {
   constexpr size_t kPage = 4096, kReach = 160;
   const ptrdiff_t ahead = Misalignment(t.src, kPage) - Misalignment(t.dst, kPage);
   const bool up = ahead > 0 ? ahead <= ptrdiff_t{kReach} : -ahead > ptrdiff_t{kPage - kReach};
-  up ? TransferAligned<kUp>(t) : TransferAligned<kDown>(t);
+  if (up) {
+    TransferAligned<kUp>(t);
+  } else {
+    TransferAligned<kDown>(t);
+  }
 }
 
 /// Blocks from a source `Shift` bytes past a multiple of 16, put together from aligned loads. Those
@@ -104,7 +109,9 @@ TOVREX_INLINE void CopySse41(Transfer t) {
   const bool hadHead = t.n >= 64 && CopyHead(t);
   if (t.n >= 64) {
     const size_t shift = Misalignment(t.src, 16);
-    if (t.n >= kStreamingFromSse41 && (shift != 0 || !hadHead) && t.n >= HalfCache()) {
+    // A copy whose head has aligned both sides stays in the cache, however large it is.
+    const bool alignedByHead = hadHead && shift == 0;
+    if (t.n >= kStreamingFromSse41 && !alignedByHead && t.n >= HalfCache()) {
       TouchAndStream<64>(t);
     } else {
       if (shift == 0) return CopyAvoidingAliases(t);
@@ -135,22 +142,25 @@ TOVREX_INLINE void CopyAvx2(Transfer t) {
 
 }  // namespace
 
-template <Level L>
+template <Level>
 void* CopyBytesAt(const void* src, void* dst, int32_t n) {
   const Transfer t(src, dst, n);
-  if (L == Level::Sse2) CopySse2(t);
-  if (L == Level::Sse3) CopySse3(t);
-  if (L == Level::Sse41) CopySse41(t);
-  if (L == Level::Avx) CopyAvx(t);
-  if (L == Level::Avx2) CopyAvx2(t);
+  if (kLevel == Level::Sse2) CopySse2(t);
+  if (kLevel == Level::Sse3) CopySse3(t);
+  if (kLevel == Level::Sse41) CopySse41(t);
+  if (kLevel == Level::Avx) CopyAvx(t);
+  if (kLevel == Level::Avx2) CopyAvx2(t);
   return dst;
 }
 
-template <Level L>
+template <Level>
 Status CopyBytesCheckedAt(const void* src, void* dst, int32_t n) {
   if (const Status status = Check(n, src, dst)) return status;
-  IsWide(kLevel) && n >= kStringCopyFrom ? CopyBytesString(src, dst, n)
-                                         : CopyBytesAt<L>(src, dst, n);
+  if (IsWide(kLevel) && n >= kStringCopyFrom) {
+    CopyBytesString(src, dst, n);
+  } else {
+    CopyBytesAt<kLevel>(src, dst, n);
+  }
   return kOk;
 }
 

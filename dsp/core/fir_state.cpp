@@ -106,7 +106,7 @@ void CopyReversed(const void* src, void* dst, int32_t n) {
 
 }  // namespace
 
-template <Level L>
+template <Level>
 Status BuildMultirateStateAt(FirState** state, const ComplexSample* taps, int32_t tapCount,
                              int32_t upFactor, int32_t upPhase, int32_t downFactor,
                              int32_t downPhase, const void* history, uint32_t kind) {
@@ -132,11 +132,11 @@ Status BuildMultirateStateAt(FirState** state, const ComplexSample* taps, int32_
   s->downPhase = downPhase;
   CopyReversed<uint64_t>(taps, s->tapsReversed, tapCount);
 
-  FillWordsAt<L>(kNoTap, tapIndex.get(), at.tableEntries);
+  FillWordsAt<kLevel>(kNoTap, tapIndex.get(), at.tableEntries);
   TracePeriod(*s, sampleBytes, tapIndex.get());
   FillRows(*s, tapIndex.get());
 
-  ZeroComplexAt<L>(s->delayLine, (at.scratch - at.delayLine) / kSampleBytes);
+  ZeroComplexAt<kLevel>(s->delayLine, (at.scratch - at.delayLine) / kSampleBytes);
   if (history) {
     const auto copy = kind == FirTagMultirate ? CopyReversed<uint64_t> : CopyReversed<uint32_t>;
     copy(history, s->delayLine, s->branchLength);
@@ -145,7 +145,7 @@ Status BuildMultirateStateAt(FirState** state, const ComplexSample* taps, int32_
   return kOk;
 }
 
-template <Level L>
+template <Level>
 Status CreateMultirateFilterAt(FirState** state, const ComplexSample* taps, int32_t tapCount,
                                int32_t upFactor, int32_t upPhase, int32_t downFactor,
                                int32_t downPhase, const ComplexSample* history) {
@@ -154,8 +154,8 @@ Status CreateMultirateFilterAt(FirState** state, const ComplexSample* taps, int3
   if (upFactor <= 0 || downFactor <= 0) return kBadFactor;
   if (upPhase < 0 || upPhase >= upFactor) return kBadFactorPhase;
   if (downPhase < 0 || downPhase >= downFactor) return kBadFactorPhase;
-  return BuildMultirateStateAt<L>(state, taps, tapCount, upFactor, upPhase, downFactor, downPhase,
-                                  history, FirTagMultirate);
+  return BuildMultirateStateAt<kLevel>(state, taps, tapCount, upFactor, upPhase, downFactor,
+                                       downPhase, history, FirTagMultirate);
 }
 
 template MultirateStateBuilder BuildMultirateStateAt<kLevel>;

@@ -34,21 +34,31 @@ TOVREX_INLINE void MoveDownAvx2(Transfer t) {
   Chunks<64, 1, kDown>(t, t.n);
 }
 
+template <Walk W>
+TOVREX_INLINE void Move(const void* src, void* dst, int32_t n) {
+  const Transfer t(src, dst, n);
+  if (IsWide(kLevel) && W == kUp && n >= kStringCopyFrom) {
+    CopyBytesString(src, dst, n);
+  } else if (kLevel == Level::Avx2 && W == kUp) {
+    CopyBytesAvx2(src, dst, n);
+  } else if (kLevel == Level::Avx2) {
+    MoveDownAvx2(t);
+  } else if (kLevel == Level::Sse2) {
+    MoveSse2<W>(t);
+  } else {
+    MoveSse3<W>(t);
+  }
+}
+
 }  // namespace
 
-template <Level L>
+template <Level>
 void MoveBytesAt(const void* src, void* dst, int32_t n) {
   if (src == dst) return;
-  const Transfer t(src, dst, n);
-  const bool up = Address(dst) < Address(src);
-  if (IsWide(kLevel) && up && n >= kStringCopyFrom) {
-    CopyBytesString(src, dst, n);
-  } else if (L == Level::Avx2) {
-    up ? void(CopyBytesAt<L>(src, dst, n)) : MoveDownAvx2(t);
-  } else if (L == Level::Sse2) {
-    up ? MoveSse2<kUp>(t) : MoveSse2<kDown>(t);
+  if (Address(dst) < Address(src)) {
+    Move<kUp>(src, dst, n);
   } else {
-    up ? MoveSse3<kUp>(t) : MoveSse3<kDown>(t);
+    Move<kDown>(src, dst, n);
   }
 }
 

@@ -10,6 +10,11 @@ namespace {
 
 constexpr Level kKernelLevel = kLevel == Level::Sse2 ? Level::Sse2 : Level::Sse3;
 
+// The element counts from which AVX2 spends single steps on aligning the destination.
+constexpr size_t kAlignConstantProductFrom = 29;
+constexpr size_t kAlignScalingFrom = 33;
+constexpr size_t kAlignSpectrumProductFrom = 17;
+
 /// Steps of two vectors, and single elements around them. AVX2 does not align the destination for
 /// fewer than `AlignFrom` elements, and ends in a step of one vector.
 template <size_t AlignFrom, class T, class Operand>
@@ -39,20 +44,20 @@ Status MultiplyByConstantAt(const ComplexSample* src, ComplexSample factor, Comp
   if (IsWide(kLevel)) {
     // As re + im * (0, 1): an imaginary part that is not finite spoils the real part too.
     factor.re += 0.0f * factor.im;
-    MultiplyWide<29>(Product(src, factor, dst, n), Overlap(src, dst, n));
+    MultiplyWide<kAlignConstantProductFrom>(Product(src, factor, dst, n), Overlap(src, dst, n));
   } else {
     MultiplyByConstantKernelAt<kKernelLevel>(src, factor, dst, n);
   }
   return kOk;
 }
 
-template <Level L>
+template <Level>
 Status ScaleFloatsAt(float scale, float* dst, int32_t n) {
   if (const Status status = Check(n, dst)) return status;
   if (scale == 1) return kOk;
-  if (scale == 0) return ZeroFloatsAt<L>(dst, n);
+  if (scale == 0) return ZeroFloatsAt<kLevel>(dst, n);
   if (IsWide(kLevel)) {
-    MultiplyWide<33>(Product(dst, scale, dst, n));
+    MultiplyWide<kAlignScalingFrom>(Product(dst, scale, dst, n));
   } else {
     MultiplyFloatsAt<kKernelLevel>(scale, dst, n);
   }
@@ -63,7 +68,7 @@ template <Level>
 Status MultiplySpectrumCheckedAt(const ComplexSample* h, ComplexSample* y, int32_t n) {
   if (const Status status = Check(n, h, y)) return status;
   if (IsWide(kLevel)) {
-    MultiplyWide<17>(Product(y, h, y, n), Overlap(h, y, n));
+    MultiplyWide<kAlignSpectrumProductFrom>(Product(y, h, y, n), Overlap(h, y, n));
   } else {
     MultiplySpectrumAt<kKernelLevel>(h, y, n);
   }

@@ -21,7 +21,9 @@ enum WindowKind : int32_t { kBartlett, kBlackmanOpt, kHamming, kHann };
 using FilterRelease = Status(FirState* state);
 
 /// Runs `n` iterations, each of which takes the state's down factor of samples from `src` and puts
-/// its up factor of samples in `dst`. The two arrays are the same or do not overlap.
+/// its up factor of samples in `dst`. The two arrays are the same or do not overlap. With an up
+/// factor above 1, a sample that is not finite can also spoil an output just before it: a branch
+/// that is one tap short multiplies it by zero.
 using BlockFilter = Status(const ComplexSample* src, ComplexSample* dst, int32_t n,
                            FirState* state);
 
@@ -34,11 +36,15 @@ using MultirateFilterCreation = Status(FirState** state, const ComplexSample* ta
                                        const ComplexSample* history);
 
 /// Designs `n` >= 5 symmetric windowed-sinc taps. `cutoff` is in cycles per sample, within
-/// (0, 0.5). A non-zero `normalise` gives unit gain at zero frequency.
+/// (0, 0.5). A non-zero `normalise` gives unit gain at zero frequency. The cutoff is added to a
+/// phase of about a turn, so the taps lose accuracy as it nears 1e-16; below that they are noise,
+/// although the status is `kOk`.
 using LowpassDesign = Status(double cutoff, double* taps, int32_t n, int32_t window,
                              int32_t normalise);
 
-/// dst[k] = src[k] * factor. The two arrays are the same or do not overlap.
+/// dst[k] = src[k] * factor. At the narrow levels the two arrays are the same or do not overlap.
+/// The wide levels take any overlap one element at a time, upwards, so a `dst` that starts inside
+/// `src` has its earlier results read again.
 using ConstantProduct = Status(const ComplexSample* src, ComplexSample factor, ComplexSample* dst,
                                int32_t n);
 

@@ -78,7 +78,11 @@ TOVREX_INLINE void WordsThenBytes(Transfer& t, size_t bytes) {
 /// Takes all that is left, below 2 * `Largest`, in an order that keeps an aligned start aligned.
 template <size_t Largest, Walk W>
 TOVREX_INLINE void Remainder(Transfer& t) {
-  W == kUp ? Chunks<Largest, 1, W>(t, t.n) : Chunks<1, Largest, W>(t, t.n);
+  if constexpr (W == kUp) {
+    Chunks<Largest, 1, W>(t, t.n);
+  } else {
+    Chunks<1, Largest, W>(t, t.n);
+  }
 }
 
 /// Takes everything between two multiples of 16, in blocks of 64 and a remainder at the top.

@@ -7,6 +7,9 @@
 namespace tovrex::dsp {
 namespace {
 
+constexpr auto& Zero = IsWide(kLevel) ? ZeroBytesStreaming : ZeroBytes;
+constexpr auto& Fill = IsWide(kLevel) ? Fill32Streaming : Fill32;
+
 Status TransferComplex(const void* src, void* dst, int32_t n, Walk walk, auto& routine) {
   if (const Status status = Check(n, src, dst)) return status;
   InPieces<sizeof(ComplexSample)>(n, walk, [&](size_t offset, int32_t bytes) {
@@ -20,21 +23,22 @@ template <size_t Element>
 Status ZeroElements(void* dst, int32_t n) {
   if (const Status status = Check(n, dst)) return status;
   InPieces<Element>(n, kUp, [&](size_t offset, int32_t bytes) {
-    (IsWide(kLevel) ? ZeroBytesStreaming : ZeroBytes)(static_cast<std::byte*>(dst) + offset, bytes);
+    Zero(static_cast<std::byte*>(dst) + offset, bytes);
   });
   return kOk;
 }
 
 }  // namespace
 
-template <Level L>
+template <Level>
 Status CopyComplexAt(const ComplexSample* src, ComplexSample* dst, int32_t n) {
-  return TransferComplex(src, dst, n, kUp, CopyBytesCheckedAt<L>);
+  return TransferComplex(src, dst, n, kUp, CopyBytesCheckedAt<kLevel>);
 }
 
-template <Level L>
+template <Level>
 Status MoveComplexAt(const ComplexSample* src, ComplexSample* dst, int32_t n) {
-  return TransferComplex(src, dst, n, Address(dst) < Address(src) ? kUp : kDown, MoveBytesAt<L>);
+  return TransferComplex(src, dst, n, Address(dst) < Address(src) ? kUp : kDown,
+                         MoveBytesAt<kLevel>);
 }
 
 template <Level>
@@ -50,7 +54,7 @@ Status ZeroFloatsAt(float* dst, int32_t n) {
 template <Level>
 Status FillWordsAt(int32_t value, int32_t* dst, int32_t n) {
   if (const Status status = Check(n, dst)) return status;
-  (IsWide(kLevel) ? Fill32Streaming : Fill32)(value, dst, n);
+  Fill(value, dst, n);
   return kOk;
 }
 

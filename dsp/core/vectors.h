@@ -21,7 +21,9 @@ using FloatClear = Status(float* dst, int32_t n);
 /// dst[i] *= scale. A scale of 1 touches nothing, and one of 0 gives +0 whatever was there.
 using FloatScaling = Status(float scale, float* dst, int32_t n);
 
-/// y[k] *= h[k]. The two arrays are the same or do not overlap.
+/// y[k] *= h[k]. At the narrow levels the two arrays are the same or do not overlap. The wide
+/// levels take any overlap one element at a time, upwards, so a `y` that starts inside `h` has its
+/// earlier results read again.
 using CheckedSpectrumProduct = Status(const ComplexSample* h, ComplexSample* y, int32_t n);
 
 template <Level>

@@ -56,7 +56,7 @@ void Normalise(double* taps, size_t half, bool odd) {
 
 }  // namespace
 
-template <Level L>
+template <Level>
 Status DesignLowpassAt(double cutoff, double* taps, int32_t n, int32_t window, int32_t normalise) {
   if (!taps) return kNullPointer;
   if (n < kShortestLowpass || !(cutoff > 0 && cutoff < 0.5)) return kBadSize;
@@ -67,10 +67,10 @@ Status DesignLowpassAt(double cutoff, double* taps, int32_t n, int32_t window, i
   if (!sines.get()) return kNullPointer;
 
   double phase = SinePhase(cutoff, odd);
-  ToneCosineAt<L>(sines.get(), half + 1, 1, cutoff, &phase, kTonePlain);
+  ToneCosineAt<kLevel>(sines.get(), half + 1, 1, cutoff, &phase, kTonePlain);
   PlaceSinc(sines.get(), odd ? kPi : kPi / 2, taps, half);
   if (odd) taps[half] = 2 * cutoff;
-  ZeroComplexAt<L>(taps + n - half, half);  // The window reads both halves.
+  ZeroComplexAt<kLevel>(taps + n - half, half);  // The window reads both halves.
 
   ApplyWindow(window, taps, n);
   if (normalise) Normalise(taps, half, odd);

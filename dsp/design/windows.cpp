@@ -20,11 +20,11 @@ double StepCosine(double multiple, int32_t n) { return std::cos(multiple * kTwoP
 
 }  // namespace
 
-template <Level L>
+template <Level>
 Status WindowBartlettAt(double* taps, int32_t n) {
   if (const Status status = Check(taps, n)) return status;
   if constexpr (IsWide(kLevel)) {
-    BartlettCoreWide<L>(taps, n);
+    BartlettCoreWide<kLevel>(taps, n);
   } else if (n == kShortestWindow) {
     taps[0] = taps[2] = 0;
   } else {
@@ -42,11 +42,11 @@ Status WindowRaisedCosineAt(double* taps, int32_t n) {
   return kOk;
 }
 
-template <Level L>
+template <Level>
 Status WindowBlackmanAt(double* taps, int32_t n, double alpha) {
   if (const Status status = Check(taps, n)) return status;
   if constexpr (IsWide(kLevel)) {
-    BlackmanCoreWide<L>(taps, n, alpha);
+    BlackmanCoreWide<kLevel>(taps, n, alpha);
   } else if (n == kShortestWindow) {
     taps[0] = taps[2] = 0;
   } else {
@@ -58,11 +58,11 @@ Status WindowBlackmanAt(double* taps, int32_t n, double alpha) {
   return kOk;
 }
 
-template <Level L>
+template <Level>
 Status WindowBlackmanOptAt(double* taps, int32_t n) {
   if (n <= kShortestWindow) return kBadSize;
   const double root = 0.5 / StepCosine(0.5, n);
-  return WindowBlackmanAt<L>(taps, n, -root * root);
+  return WindowBlackmanAt<kLevel>(taps, n, -root * root);
 }
 
 template Window WindowBartlettAt<kLevel>;

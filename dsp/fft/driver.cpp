@@ -33,8 +33,11 @@ template <Direction D>
   }
   const int32_t n = 1 << spec.order;
   if (kLevel <= Level::Sse3 && spec.order == kPermutedOrder) {
-    src == dst ? BitReverseComplex(dst, n, spec.bitReverseTable)
-               : BitReverseComplexCopy(src, dst, n, spec.bitReverseTable);
+    if (src == dst) {
+      BitReverseComplex(dst, n, spec.bitReverseTable);
+    } else {
+      BitReverseComplexCopy(src, dst, n, spec.bitReverseTable);
+    }
     FftPasses<MediumLevel(kLevel), D>(dst, n, spec.twiddles, work, 1);
   } else {
     FftMedium<MediumLevel(kLevel), D>(src, dst, n, spec.twiddles, spec.bitReverseTable, work);
@@ -57,8 +60,11 @@ Status FftComplex(const ComplexSample* src, ComplexSample* dst, const FftSpec* s
   }
   constexpr const FftKernelEntry* kPlain = FftKernelTable + KernelGroupStart(kLevel, D, false);
   constexpr const FftKernelEntry* kScaled = FftKernelTable + KernelGroupStart(kLevel, D, true);
-  scaled ? kScaled[spec->order].scaled(src, dst, spec->scaleFactor)
-         : kPlain[spec->order].plain(src, dst);
+  if (scaled) {
+    kScaled[spec->order].scaled(src, dst, spec->scaleFactor);
+  } else {
+    kPlain[spec->order].plain(src, dst);
+  }
   return kOk;
 }
 

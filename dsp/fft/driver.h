@@ -11,6 +11,10 @@ namespace tovrex::dsp {
 /// The transform that `spec` describes, natural order in and out. `src` and `dst` are the same or
 /// do not overlap. `work` reaches `workSize` bytes past its next multiple of 64, or is null to have
 /// the area allocated for this call.
+///
+/// Orders up to 5 (6 at the wide levels) need no tables. Those from 16 on (18 at SSE4.1, 19 at the
+/// wide levels) take the tables of large.h, and those between the tables of medium.h. But for order
+/// 15 at SSE2 and SSE3, `bitReverseTable` is the block table of permutation.h.
 using FftDriver = Status(const ComplexSample* src, ComplexSample* dst, const FftSpec* spec,
                          void* work);
 

@@ -8,17 +8,33 @@
 namespace tovrex::dsp {
 namespace {
 
-/// From these lengths on, SSE2 gathers whole 16-point transforms, and the later levels gather four
-/// consecutive points rather than two.
+/// From this length on, SSE2 gathers whole 16-point transforms.
+constexpr bool kHasRadix16Gather = kLevel == Level::Sse2;
 constexpr size_t kRadix16GatherLength = 16384;
+
+/// From this length on, the later levels gather four consecutive aligned points rather than two.
+constexpr bool kHasRunGather = kLevel != Level::Sse2;
 constexpr size_t kRunGatherLength = 2048;
+
+/// The later levels work out where a gather's second pair lies, and do not look it up.
+constexpr bool kSecondPairFromTable = kLevel == Level::Sse2;
+
+/// Whether the first pass over bit-reversed data, which reads in order, prefetches.
+constexpr bool kPrefetches = kLevel != Level::Sse2;
+
+/// Only the interleaved inverse of SSE2 takes `Transform16`.
+template <Direction D>
+constexpr bool kHas16PointShortcut = kLevel == Level::Sse2&& D == Direction::Inverse;
 
 template <class Input>
 constexpr bool kPlanar = std::is_same_v<Input, PlanarInput>;
 
 template <Direction D, class Input, class Output>
 void Transform8(Input in, Output out) {
-  const auto y = EighthRootStep<D>(in.template QuartetsOfPairs<D, Access::Unaligned>(0, 0, 2));
+  // Eight points hold only one pair of quartets, so it is given twice and y[2] and y[3] are
+  // dropped.
+  const auto y = EighthRootStep<D>(
+      in.template QuartetsOfPairs<D, Access::Unaligned>(/*p=*/0, /*q=*/0, /*quarter=*/2));
   out.template Put<Access::Unaligned>(0, y[0]);
   out.template Put<Access::Unaligned>(4, y[1]);
 }
@@ -43,14 +59,16 @@ void GatherRuns(Input in, ComplexSample* area, size_t n, const int32_t* table) {
 }
 
 /// The radix-4 gather that reads two pairs of points from each quarter, optionally with the
-/// eighth-root step. Only SSE2 takes the second pair's place from the table.
+/// eighth-root step.
 template <Direction D, bool Octets>
 void GatherPairs(InterleavedInput in, ComplexSample* area, size_t n, const int32_t* table) {
   GatherToHalves(in, area, n, [=]<Access A>(size_t step) {
     const size_t first = Entry(table, 4 * step);
-    const size_t second = kChunked ? first + n / 8 : table[4 * step + 2];
+    const size_t second = kSecondPairFromTable ? table[4 * step + 2] : first + n / 8;
     const Legs<Block> x = in.QuartetsOfPairs<D, A>(first, second, n / 4);
     if (!Octets) return x;
+    // The blocks alternate between the area's halves, but the step joins neighbours. So the middle
+    // two change places for it, and change back.
     return BitReversed(EighthRootStep<D>(BitReversed(x)));
   });
 }
@@ -59,8 +77,8 @@ void GatherPairs(InterleavedInput in, ComplexSample* area, size_t n, const int32
 template <Direction D, class Input>
 size_t Gather(Input in, ComplexSample* area, size_t n, const float* twiddles,
               const int32_t* table) {
-  const bool octets = !kChunked && !IsPowerOfFour(n);
-  if (!kChunked && !octets && n >= kRadix16GatherLength) {
+  const bool octets = StartsWithOctets(n);
+  if (kHasRadix16Gather && !octets && n >= kRadix16GatherLength) {
     FirstRadix16<D>(area, 0, n, twiddles, [=](size_t p) {
       const auto starts = MakeArray<4>([&](size_t i) { return Entry(table, p / 4 + i) / 2; });
       return in.template QuartetsAt<D>(starts, n / 4);
@@ -72,7 +90,7 @@ size_t Gather(Input in, ComplexSample* area, size_t n, const float* twiddles,
     if (octets) FirstRadix8<D>(area, n, [=](size_t p) { return LoadLegs(area + p, 4); });
   } else if (octets) {
     GatherPairs<D, true>(in, area, n, table);
-  } else if (kChunked && in.aligned() && n >= kRunGatherLength) {
+  } else if (kHasRunGather && in.aligned() && n >= kRunGatherLength) {
     GatherRuns<D>(in, area, n, table);
   } else {
     GatherPairs<D, false>(in, area, n, table);
@@ -90,10 +108,10 @@ void TransformNatural(Input in, Output out, ComplexSample* area, size_t n, const
 template <Direction D, class Input, class Output>
 void TransformReversed(Input in, Output out, ComplexSample* area, size_t n, const float* twiddles) {
   const auto quartets = [=](size_t p) {
-    if (kChunked) in.PrefetchAhead(p);
+    if (kPrefetches) in.PrefetchAhead(p);
     return in.template QuartetsOfReversed<D>(p);
   };
-  if (!kChunked && !IsPowerOfFour(n)) {
+  if (StartsWithOctets(n)) {
     FirstRadix8<D>(area, n, quartets);
     return CompleteTransforms<D>(out, area, n, n, 8, twiddles);
   }
@@ -109,7 +127,7 @@ void FftMedium(const ComplexSample* src, ComplexSample* dst, int32_t n, const fl
                const int32_t* bitReverseTable, void* work) {
   const InterleavedInput in{src};
   const InterleavedOutput out{dst};
-  if (!kChunked && D == Direction::Inverse && n == 16) return Transform16<D>(in, out);
+  if (kHas16PointShortcut<D> && n == 16) return Transform16<D>(in, out);
   TransformNatural<D>(in, out, WorkingArea(dst, dst != src, work), n, twiddles, bitReverseTable);
 }
 

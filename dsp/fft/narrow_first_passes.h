@@ -8,6 +8,9 @@
 namespace tovrex::dsp {
 namespace {
 
+constexpr size_t kPrefetchBytesAhead = 256;
+constexpr size_t kCacheLineBytes = 64;
+
 // An input computes four quartets at a time. The quartet at p takes the points p, p + quarter,
 // p + 2 quarter and p + 3 quarter.
 
@@ -16,9 +19,10 @@ struct InterleavedInput {
 
   bool aligned() const { return PrefersAligned(data); }
 
+  /// Sixteen points fill two lines.
   TOVREX_INLINE void PrefetchAhead(size_t p) const {
-    Prefetch(data + p, 256);
-    Prefetch(data + p, 320);
+    Prefetch(data + p, kPrefetchBytesAhead);
+    Prefetch(data + p, kPrefetchBytesAhead + kCacheLineBytes);
   }
 
   /// The quartets at p, p + 1, q and q + 1.
@@ -72,8 +76,8 @@ struct PlanarInput {
   bool aligned() const { return PrefersAligned(re, im); }
 
   TOVREX_INLINE void PrefetchAhead(size_t p) const {
-    Prefetch(re + p, 256);
-    Prefetch(im + p, 256);
+    Prefetch(re + p, kPrefetchBytesAhead);
+    Prefetch(im + p, kPrefetchBytesAhead);
   }
 
   template <Direction D, Access>

@@ -7,10 +7,18 @@
 namespace tovrex::dsp {
 namespace {
 
-/// SSE2 sweeps the whole area with every pass, and starts odd orders with 8-point transforms. The
-/// later levels finish one cache-sized chunk at a time, and end odd orders with a radix-2 pass.
+/// SSE2 sweeps the whole area with every pass. The later levels finish one cache-sized chunk at a
+/// time.
 constexpr bool kChunked = kLevel != Level::Sse2;
 constexpr size_t kChunkLength = 2048;
+
+/// An odd order has one factor of 2 that the radix-4 passes leave over. SSE2 takes it first, in
+/// 8-point transforms; the later levels take it last, in a radix-2 pass.
+constexpr bool kOddOrdersEndInRadix2 = kLevel != Level::Sse2;
+
+TOVREX_INLINE bool StartsWithOctets(size_t n) {
+  return !kOddOrdersEndInRadix2 && !IsPowerOfFour(n);
+}
 
 template <Direction D, class Output>
 void LastRadix2Pass(Output out, const ComplexSample* area, size_t length, size_t span,
@@ -32,7 +40,9 @@ void CompleteTransforms(Output out, ComplexSample* area, size_t length, size_t n
     span = Radix4Passes<D>(area + start, chunk, firstSpan, chunk < n ? chunk : n, table);
   }
   span = Radix4Passes<D>(area, length, span, n, table);
-  if (kChunked && 2 * span == n) return LastRadix2Pass<D>(out, area, length, span, table);
+  if (kOddOrdersEndInRadix2 && 2 * span == n) {
+    return LastRadix2Pass<D>(out, area, length, span, table);
+  }
   LastRadix4Pass<D>(out, area, length, span, table);
 }
 

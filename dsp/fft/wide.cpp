@@ -14,7 +14,8 @@ constexpr int32_t kLongestUncut = 2048;
 template <Direction D>
 void PassesUpToQuarters(ComplexSample* data, int32_t length, const float* twiddles) {
   const bool even = IsPowerOfFour(length);
-  (even ? FftPass16<kLevel, D> : FftPass32<kLevel, D>)(data, twiddles, length);
+  const auto second = even ? FftPass16<kLevel, D> : FftPass32<kLevel, D>;
+  second(data, twiddles, length);
   for (int32_t span = even ? 16 : 32, groups = length / 4 / span; groups > 1;
        span *= 4, groups /= 4) {
     FftRadix4Pass<kLevel, D>(data, TwiddlesOfSpan(twiddles, span), span, groups);

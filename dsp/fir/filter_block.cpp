@@ -38,20 +38,23 @@ Status FilterMultirate(FirState* state, const ComplexSample* src, ComplexSample*
   return kOk;
 }
 
-Status FilterSingleRate(FirState* state, const ComplexSample* src, ComplexSample* dst, int32_t n) {
-  const auto run = [&](ComplexSample* out, int32_t count) {
-    if (n > kLongestDirectBlock && state->fftLength > 0) {
-      return FilterSingleRateFftAt<kLevel>(state, src, out, count);
-    }
-    FilterSingleRateDirectAt<kLevel>(state, src, out, count);
-    return kOk;
-  };
-  if (src != dst) return run(dst, n);
+/// By overlap-save if the block counts as long and the state has a transform.
+Status RunSingleRate(FirState* state, const ComplexSample* src, ComplexSample* dst, int32_t n,
+                     bool isLong) {
+  if (isLong && state->fftLength > 0) return FilterSingleRateFftAt<kLevel>(state, src, dst, n);
+  FilterSingleRateDirectAt<kLevel>(state, src, dst, n);
+  return kOk;
+}
 
-  for (int32_t chunk; n > 0; src += chunk, dst += chunk) {
+Status FilterSingleRate(FirState* state, const ComplexSample* src, ComplexSample* dst, int32_t n) {
+  if (src != dst) return RunSingleRate(state, src, dst, n, n > kLongestDirectBlock);
+
+  for (int32_t chunk; n > 0; n -= chunk, src += chunk, dst += chunk) {
     chunk = std::min(n, kSingleRateChunk);
-    n -= chunk;  // What is left after a chunk decides its path.
-    if (const Status status = run(state->scratch, chunk); status != kOk) return status;
+    // What is left after a chunk decides its path, not the chunk's own length.
+    const bool isLong = n - chunk > kLongestDirectBlock;
+    if (const Status status = RunSingleRate(state, src, state->scratch, chunk, isLong))
+      return status;
     CopyComplexAt<kLevel>(state->scratch, dst, chunk);
   }
   return kOk;

@@ -35,7 +35,7 @@ void RunTail(const FirState& s, const ComplexSample* base, int32_t position, int
 
 }  // namespace
 
-template <Level L>
+template <Level>
 void FilterMultirateDirectAt(FirState* state, const ComplexSample* src, ComplexSample* dst,
                              int32_t n) {
   const FirState& s = *state;
@@ -44,19 +44,19 @@ void FilterMultirateDirectAt(FirState* state, const ComplexSample* src, ComplexS
   ComplexSample* line = s.delayLine;
 
   if (inputs <= s.inputCapacity) {
-    CopyComplexAt<L>(src, line + history, inputs);
+    CopyComplexAt<kLevel>(src, line + history, inputs);
     // A short branch multiplies this sample by zero, which would not hide a stale NaN.
     line[history + inputs] = {};
     const int32_t position = RunPeriods(s, line, 0, dst, wholePeriods);
     RunTail(s, line, position, history + inputs, dst + wholePeriods, outputs - wholePeriods);
-    MoveComplexAt<L>(line + inputs, line, history);
+    MoveComplexAt<kLevel>(line + inputs, line, history);
     return;
   }
 
   const int32_t head = s.headOutputs;
-  CopyComplexAt<L>(src, line + history, s.inputCapacity);
+  CopyComplexAt<kLevel>(src, line + history, s.inputCapacity);
   int32_t position = RunPeriods(s, line, 0, dst, head) - history;
-  MoveComplexAt<L>(src + inputs - history, line, history);
+  MoveComplexAt<kLevel>(src + inputs - history, line, history);
 
   // The tail takes the last period too, in which a short branch's window may pass the input's end.
   const int32_t tail = std::max(head, wholePeriods - period);

@@ -28,12 +28,17 @@ struct Product {
 };
 
 TOVREX_INLINE Float4 TwoOutputs(Product a, Product b, size_t taps) {
+  const auto addTwoTaps = [&](size_t first) {
+    a.AddTwoTaps(first);
+    b.AddTwoTaps(first);
+  };
   size_t j = 0;
-  for (; j + 8 <= taps; j += 8) {
-    Unroll<4>([&](size_t k) { a.AddTwoTaps(j + 2 * k), b.AddTwoTaps(j + 2 * k); });
+  for (; j + 8 <= taps; j += 8) Unroll<4>([&](size_t k) { addTwoTaps(j + 2 * k); });
+  for (; j + 2 <= taps; j += 2) addTwoTaps(j);
+  if (j < taps) {
+    a.AddOneTap(j);
+    b.AddOneTap(j);
   }
-  for (; j + 2 <= taps; j += 2) a.AddTwoTaps(j), b.AddTwoTaps(j);
-  if (j < taps) a.AddOneTap(j), b.AddOneTap(j);
   const auto lanes = TransposeQuads(a.re, a.im, b.re, b.im);
   return (lanes[0] + lanes[2]) + (lanes[1] + lanes[3]);
 }
@@ -45,6 +50,21 @@ TOVREX_INLINE void AddRealTap(FourSums& sums, float tap, const ComplexSample* x,
   Unroll<4>([&](size_t k) { sums[k] += LoadLow(x + k * down) * tap; });
 }
 
+/// Four windows that lie one vector apart, so that each vector is loaded once for all of them.
+struct SlidingWindows {
+  const Float4* pairs;
+  const ComplexSample* x;
+  std::array<Float4, 3> held = {Load<Float4>(x), Load<Float4>(x + 2), Load<Float4>(x + 4)};
+
+  /// Adds the products of the next `N` pairs of taps, and moves on past them.
+  template <size_t N>
+  TOVREX_INLINE void Take(FourSums& sums) {
+    Unroll<N>([&](size_t j) { SlideProducts(sums, held, x + 6 + 2 * j, pairs[j]); });
+    pairs += N;
+    x += 2 * N;
+  }
+};
+
 /// `pairs` holds two taps in each vector, as (a, a, b, b).
 template <bool Halving>
 TOVREX_INLINE void AddRealPairs(FourSums& sums, const Float4* pairs, size_t count,
@@ -55,17 +75,12 @@ TOVREX_INLINE void AddRealPairs(FourSums& sums, const Float4* pairs, size_t coun
     }
     return;
   }
-  // The windows lie one vector apart, so each vector is loaded once for all four.
-  std::array held = {Load<Float4>(x), Load<Float4>(x + 2), Load<Float4>(x + 4)};
-  const auto slide = [&]<size_t N>() {
-    Unroll<N>([&](size_t j) { SlideProducts(sums, held, x + 6 + 2 * j, pairs[j]); });
-    pairs += N, x += 2 * N;
-  };
+  SlidingWindows windows{pairs, x};
   const Float4* end = pairs + count / 8 * 8;
-  while (pairs != end) slide.template operator()<8>();
-  if (count & 4) slide.template operator()<4>();
-  if (count & 2) slide.template operator()<2>();
-  if (count & 1) slide.template operator()<1>();
+  while (windows.pairs != end) windows.Take<8>(sums);
+  if (count & 4) windows.Take<4>(sums);
+  if (count & 2) windows.Take<2>(sums);
+  if (count & 1) windows.Take<1>(sums);
 }
 
 /// The most real taps that are spread over vectors at a time. Longer rows take several sweeps.

@@ -97,6 +97,13 @@ void DirectUnaligned(const float* end, size_t tapCount, const float* x, float* y
   DirectSingly(end, tapCount, x + grouped, y + grouped, n - grouped);
 }
 
+/// What the taps from `first` on add to the four outputs that share a window.
+template <size_t Taps>
+TOVREX_INLINE Float4 QuadSum(const float* rows, const float* window, size_t first) {
+  return PairwiseSum<Taps>(
+      [&](size_t k) { return window[first + k] * LoadRow(rows + kWidth * (first + k)); });
+}
+
 }  // namespace
 
 void FirStepReal(FirState* state, float x, float* y) {
@@ -131,7 +138,9 @@ void FirKernelRealDirect(const float* taps, const float* x, float* y, uint32_t n
   const size_t head = std::min<size_t>(n, BytesToBoundary(y, sizeof(Float4)) / sizeof(float));
   DirectSingly(end, tapCount, x, y, head);
   if (head == n) return;
-  x += head, y += head, n -= head;
+  x += head;
+  y += head;
+  n -= head;
   ForEachTapBlock(tapCount, [&]<size_t Taps>(size_t done) {
     if (done == 0) return DirectPass<Taps, false, Access::Aligned>(end, x, y, n);
     DirectPass<Taps, true, Access::Aligned>(end - kWidth * done, x + done, y, n);
@@ -142,19 +151,22 @@ int32_t FirKernelRealQuad(const float* rows, const float* x, float* y, int32_t c
                           const int32_t* table, const int32_t* tableEnd, int32_t position,
                           int32_t tapCount) {
   constexpr size_t kStepTaps = 8;
+  const size_t stepped = tapCount - tapCount % kStepTaps;
   size_t place = 0;
   for (int32_t i = 0; i < count; i += kWidth) {
     position += table[place];
     const float *window = x + position, *row = rows + kWidth * place * tapCount;
     Float4 sum = {};
-    const auto add = [&]<size_t Taps>(size_t) {
-      sum += PairwiseSum<Taps>([&](size_t k) { return window[k] * LoadRow(row + kWidth * k); });
-      window += Taps, row += kWidth * Taps;
-    };
-    for (size_t n = tapCount / kStepTaps; n > 0; --n) add.operator()<kStepTaps>(0);
-    ForEachTapBlock(tapCount % kStepTaps, add);
+    for (size_t k = 0; k < stepped; k += kStepTaps) sum += QuadSum<kStepTaps>(row, window, k);
+    ForEachTapBlock(tapCount % kStepTaps, [&]<size_t Taps>(size_t done) {
+      sum += QuadSum<Taps>(row, window, stepped + done);
+    });
     Store(y + i, sum);
-    if (table + ++place == tableEnd) position += *tableEnd, place = 0;
+    ++place;
+    if (table + place == tableEnd) {
+      position += *tableEnd;
+      place = 0;
+    }
   }
   return position;
 }
@@ -185,14 +197,21 @@ int32_t FirKernelRealOffsets(const float* taps, const float* x, float* y, int32_
                              const int32_t* table, const int32_t* tableEnd, int32_t position,
                              int32_t tapCount) {
   const bool isShort = tapCount < int32_t{kWidth};
+  const int32_t outputsPerStep = isShort ? kWidth : 1;
   size_t place = 0;
-  for (int32_t i = 0; i < count;) {
-    const auto output = [&](size_t) {
-      const float *set = taps + place * tapCount, *window = x + (position + table[place++]);
-      y[i++] = isShort ? ShortDot(set, window, tapCount) : DotInPairs(set, window, tapCount);
-    };
-    isShort ? Unroll<kWidth>(output) : Unroll<1>(output);
-    if (table + place == tableEnd) position += *tableEnd, place = 0;
+  for (int32_t i = 0; i < count; i += outputsPerStep) {
+    const auto set = [&](size_t q) { return taps + (place + q) * tapCount; };
+    const auto window = [&](size_t q) { return x + (position + table[place + q]); };
+    if (isShort) {
+      Unroll<kWidth>([&](size_t q) { y[i + q] = ShortDot(set(q), window(q), tapCount); });
+    } else {
+      y[i] = DotInPairs(set(0), window(0), tapCount);
+    }
+    place += outputsPerStep;
+    if (table + place == tableEnd) {
+      position += *tableEnd;
+      place = 0;
+    }
   }
   return position;
 }

@@ -42,26 +42,26 @@ void GatherBlock(const FirState& s, const ComplexSample* earlier, const ComplexS
 
 }  // namespace
 
-template <Level L>
+template <Level>
 void FilterSingleRateDirectAt(FirState* state, const ComplexSample* src, ComplexSample* dst,
                               int32_t n) {
   FirState& s = *state;
   const int32_t taps = s.tapCount;
   ComplexSample* history = s.delayLine + s.delayPos;
   s.delayPos = 0;
-  CopyComplexAt<L>(src, history + taps, std::min(n, s.inputCapacity));
+  CopyComplexAt<kLevel>(src, history + taps, std::min(n, s.inputCapacity));
   if (n <= s.inputCapacity) {
     RunKernel(s, history + 1, dst, n);
-    MoveComplexAt<L>(history + n, s.delayLine, taps);
+    MoveComplexAt<kLevel>(history + n, s.delayLine, taps);
     return;
   }
   const int32_t head = (taps + 3) / 4 * 4;
   RunKernel(s, history + 1, dst, head);
-  CopyComplexAt<L>(src + n - taps, s.delayLine, taps);
+  CopyComplexAt<kLevel>(src + n - taps, s.delayLine, taps);
   RunKernel(s, src + head - taps + 1, dst + head, n - head);
 }
 
-template <Level L>
+template <Level>
 Status FilterSingleRateFftAt(FirState* state, const ComplexSample* src, ComplexSample* dst,
                              int32_t n) {
   FirState& s = *state;
@@ -69,8 +69,8 @@ Status FilterSingleRateFftAt(FirState* state, const ComplexSample* src, ComplexS
   int32_t done = std::min(n, perBlock);
   GatherBlock(s, s.delayLine + s.delayPos + 1, src, done);
   s.delayPos = 0;
-  CopyComplexAt<L>(n == done ? s.blockBuffer + n - 1 : src + n - s.tapCount, s.delayLine,
-                   s.tapCount);
+  CopyComplexAt<kLevel>(n == done ? s.blockBuffer + n - 1 : src + n - s.tapCount, s.delayLine,
+                        s.tapCount);
   Status status = ConvolveBlock(s, s.blockBuffer, dst, done);
 
   for (int32_t count; done < n && status == kOk; done += count) {

@@ -99,7 +99,11 @@ enum class Access { Unaligned, Aligned, Streaming };
 /// Writes a loop once for both flavours: `WithAccess(aligned, [&]<Access A>() { ... })`.
 template <class F>
 TOVREX_INLINE void WithAccess(bool aligned, F f) {
-  aligned ? f.template operator()<Access::Aligned>() : f.template operator()<Access::Unaligned>();
+  if (aligned) {
+    f.template operator()<Access::Aligned>();
+  } else {
+    f.template operator()<Access::Unaligned>();
+  }
 }
 
 template <class T, Access A>

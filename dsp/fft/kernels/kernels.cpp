@@ -103,6 +103,8 @@ std::array<Points, Radix> Butterfly(const std::array<Points, Radix>& x, auto fir
   if constexpr (Radix == 4) {
     return Dft4<D>(x[0], x[1], x[2], x[3], firstLayer);
   } else if constexpr (N == 32 && IsWide(kLevel)) {
+    // This is the second stage, whose `firstLayer` is the plain one unless the scale stands there.
+    static_assert(PlaceOfScale(N) != ScaleAt::Midway);
     return Dft8ByHalves<D>(x);
   } else {
     return Dft8<D>(x, firstLayer);

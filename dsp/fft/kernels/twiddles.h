@@ -50,7 +50,7 @@ class KernelTwiddles {
         const size_t lane = 2 * (j % kPoints), e = k * j * (64 / N);
         cosines[lane] = cosines[lane + 1] = Cosine(e);
         sines[lane] = Sine(e);
-        // The wide levels hold +0 in both lanes of a zero sine.
+        // The wide levels hold +0 in both lanes of a zero sine, which shows in a zero's sign.
         sines[lane + 1] = IsWide(kLevel) && e == 0 ? 0.0f : -Sine(e);
       }
     }
