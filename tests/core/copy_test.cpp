@@ -48,7 +48,7 @@ TEST_P(Copy, CopiesEverySizeAtEveryAlignment) {
 TEST_P(Copy, CopiesFromEitherSideOfTheDestinationInAPage) {
   constexpr int kPage = 4096, kSize = 255;
   for (const int ahead : {-3952, -3936, -16, 0, 16, 160, 176}) {
-    Bytes want = CountingBytes(4 * kPage);
+    Bytes want = CountingBytes(5 * kPage);  // wherever in the first page the next one begins
     const Fenced array(want);
     const int page = -reinterpret_cast<uintptr_t>(array.data()) % kPage;
     const int from = page + std::max(ahead, 0), to = page + 2 * kPage + std::max(-ahead, 0);
