@@ -31,8 +31,7 @@ constexpr bool kPlanar = std::is_same_v<Input, PlanarInput>;
 
 template <Direction D, class Input, class Output>
 void Transform8(Input in, Output out) {
-  // Eight points hold only one pair of quartets, so it is given twice and y[2] and y[3] are
-  // dropped.
+  // Eight points hold only one pair of quartets. It is given twice, and half of `y` is dropped.
   const auto y = EighthRootStep<D>(
       in.template QuartetsOfPairs<D, Access::Unaligned>(/*p=*/0, /*q=*/0, /*quarter=*/2));
   out.template Put<Access::Unaligned>(0, y[0]);
@@ -58,7 +57,7 @@ void GatherRuns(Input in, ComplexSample* area, size_t n, const int32_t* table) {
   });
 }
 
-/// The radix-4 gather that reads two pairs of points from each quarter, optionally with the
+/// The radix-4 gather that reads two pairs of points from each quarter. `Octets` adds the
 /// eighth-root step.
 template <Direction D, bool Octets>
 void GatherPairs(InterleavedInput in, ComplexSample* area, size_t n, const int32_t* table) {

@@ -64,6 +64,19 @@ TEST_F(SamplePath, AShorterStreamEndsInSilenceAndALongerOneLosesItsSurplus) {
   }
 }
 
+// The buffer ends with the third stream, so the sanitizer sees if that is sought in the wrong
+// place.
+TEST_F(SamplePath, AThirdStreamOfAnySizeChangesNothing) {
+  const Signal a = RandomSignal(2 * kBlock, 1), b = RandomSignal(2 * kBlock, 2);
+  const Signal c = RandomSignal(4 * kBlock, 3);
+  const std::vector want = Hear({kBlock, kBlock - 1}, {a, b});
+  for (const int32_t size : {100, 2 * kBlock}) {
+    const std::vector got = Hear({kBlock, kBlock - 1, size}, {a, b, c});
+    for (size_t j = 0; j < got.size(); ++j)
+      EXPECT_TRUE(SameBits(got[j], want[j])) << size << " " << j;
+  }
+}
+
 TEST_F(SamplePath, NothingOfAnEarlierStartIsHeard) {
   const Signal loud = RandomSignal(kBlock);
   Hear({kBlock, kBlock}, {loud, loud});

@@ -30,6 +30,14 @@ T Divide(T a, T b) {
 /// Bit 6 is reserved, and processors differ in what they read there.
 uint16_t X87Control() { return GetX87ControlWord() & ~0x40; }
 
+/// The status word can be written only as a part of the whole environment.
+void LoadX87StatusWord(uint16_t word) {
+  uint32_t environment[7];
+  asm volatile("fnstenv %0" : "=m"(environment));
+  environment[1] = word;
+  asm volatile("fldenv %0" : : "m"(environment));
+}
+
 TEST_F(FpEnvironment, SseControlChangesByMaskAndGovernsRounding) {
   LoadSseControl(0x9F80);
   EXPECT_EQ(ChangeSseControl(0x2001, 0x6000), 0x9F80u);
@@ -86,6 +94,15 @@ TEST_F(FpEnvironment, X87ExceptionsAreReportedUntilCleared) {
   Divide(1.0L, 3.0L);
   EXPECT_EQ(ClearFpStatusAbstract(), 0x11u);
   EXPECT_EQ(GetFpStatusAbstract(), 0u);
+}
+
+TEST_F(FpEnvironment, AbstractStatusHasOnlyTheExceptions) {
+  // The condition codes and the top of the stack lie where the control word has its modes.
+  LoadX87StatusWord(0x7F04);
+  EXPECT_EQ(GetX87StatusWord(), 0x7F04);
+  EXPECT_EQ(GetFpStatusAbstract(), 0x08u);
+  EXPECT_EQ(ClearFpStatusAbstract(), 0x08u);
+  LoadX87StatusWord(0);
 }
 
 TEST(Doubles, AreClassifiedAsTheStandardLibraryDoes) {

@@ -136,12 +136,19 @@ class WideMultiply : public Multiply {};
 TEST_AT_LEVELS(WideMultiply, Level::Avx, Level::Avx2);
 
 TEST_P(WideMultiply, OverlappingArraysGoOneElementAfterAnother) {
-  Signal x(41, {2, 0}), y = x, powers(41);
-  for (int k = 0; k < 41; ++k) powers[k] = {std::ldexp(2.0f, k), 0};
-  byConstant(&x[0], {2, 0}, &x[1], 40);
-  EXPECT_TRUE(SameBits(x, powers));
-  spectrum(&y[0], &y[1], 40);
-  EXPECT_TRUE(SameBits(y, powers));
+  // An overlap of one element shows only where a single step would take the whole array.
+  for (const int n : {8, 40}) {
+    for (int distance = -n; distance <= n; ++distance) {
+      const int to = n, from = to - distance;
+      Signal want(3 * n, {2, 0});
+      const Fenced x(want), y(want);
+      for (int k = 0; k < n; ++k) want[to + k].re = 2 * want[from + k].re;
+      byConstant(&x[from], {2, 0}, &x[to], n);
+      EXPECT_TRUE(SameBits(x.values(), want)) << n << " " << distance;
+      spectrum(&y[from], &y[to], n);
+      EXPECT_TRUE(SameBits(y.values(), want)) << n << " " << distance;
+    }
+  }
 }
 
 class ArrayProduct : public LevelTest {};

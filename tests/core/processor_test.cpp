@@ -1,5 +1,6 @@
 #include "dsp/core/processor.h"
 
+#include <cpuid.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -20,6 +21,17 @@ TEST(Processor, AgreesWithTheCompilersOwnProbes) {
   EXPECT_EQ(words.eax, MaxCpuidLeaf());
   const uint64_t before = ReadTimeStampCounter();
   EXPECT_NE(ReadTimeStampCounter(), before);
+}
+
+TEST(Processor, QueryPassesOnLeafAndSubLeaf) {
+  // Leaf 13 describes another part of the saved state in each sub-leaf.
+  for (const uint32_t subLeaf : {0, 1, 2}) {
+    std::array<uint32_t, 4> want;
+    __cpuid_count(13, subLeaf, want[0], want[1], want[2], want[3]);
+    CpuidWords words;
+    CpuidQuery(&words, 13, subLeaf);
+    EXPECT_EQ(std::bit_cast<decltype(want)>(words), want) << subLeaf;
+  }
 }
 
 TEST(Processor, EachFeatureIsItsOwnBit) {

@@ -21,10 +21,10 @@ class Driver : public LevelTest {
  protected:
   const Twins<FftDriver> driver = DriverOf(level());
 
-  /// Out of place and aligned, with a work area of the driver's own.
-  Signal Run(Direction d, const Signal& x, const FftSpec& spec) const {
-    const Fenced<ComplexSample> src(x), dst(x.size());
-    EXPECT_EQ(driver[d](src.data(), dst.data(), &spec, nullptr), kOk);
+  /// Out of place and aligned, by default with a work area of the driver's own.
+  Signal Run(Direction d, const Signal& x, const FftSpec& spec, void* work = nullptr) const {
+    const Fenced<ComplexSample> src(x), dst(x.size(), JustAligned(level()));
+    EXPECT_EQ(driver[d](src.data(), dst.data(), &spec, work), kOk);
     return dst.values();
   }
 };
@@ -95,17 +95,25 @@ TEST_P(Driver, FailuresWriteNothing) {
   EXPECT_TRUE(dst.untouched());
 }
 
-TEST_P(Driver, AllocatesOnlyAWorkAreaThatTheRecordAsksFor) {
+TEST_P(Driver, AllocatesOnlyAWorkAreaThatIsAskedForAndNotGiven) {
   const struct {
-    int order, workSize, requests;
-  } cases[] = {{5, 256, 0}, {8, 0, 0}, {8, -1, 0}, {8, 2048, 1}};
-  for (const auto& [order, workSize, requests] : cases) {
+    int order, workSize;
+    bool given;
+    int requests;
+  } cases[] = {{5, 256, false, 0},
+               {8, 0, false, 0},
+               {8, -1, false, 0},
+               {8, 2048, false, 1},
+               {8, 2048, true, 0}};
+  const Fenced<char> work(2048);
+  for (const auto& [order, workSize, given, requests] : cases) {
     FftPlan plan(level(), order);
     plan.spec.workSize = workSize;
     AllocatorSpy spy;
-    const Signal y = Run(Direction::Forward, RandomSignal(1 << order), plan.spec);
+    const Signal y =
+        Run(Direction::Forward, RandomSignal(1 << order), plan.spec, given ? work.data() : nullptr);
     EXPECT_LT(RelativeError(y, Expected(order, Direction::Forward)), kTolerance);
-    EXPECT_EQ(spy.requests, requests) << order << " " << workSize;
+    EXPECT_EQ(spy.requests, requests) << order << " " << workSize << " " << given;
   }
 }
 

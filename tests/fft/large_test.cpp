@@ -1,5 +1,7 @@
 // The largest orders, on an input whose transform is known in closed form.
 
+#include "dsp/fft/large.h"
+
 #include <cstdio>
 
 #include "tests/fft/reference.h"
@@ -39,13 +41,27 @@ class Large : public LevelTest {
 };
 TEST_AT_EVERY_LEVEL(Large);
 
+// Also for the orders that are too large to run here.
+TEST_P(Large, SplitTablesAreThoseThatRecordsAreBuiltFor) {
+  const int32_t* rowBits = Pick(LargeFftRowBits, LargeFftRowBitsSse3, LargeFftRowBitsSse41,
+                                LargeFftRowBitsAvx, LargeFftRowBitsAvx2);
+  const int32_t* columnBits =
+      Pick(LargeFftColumnBits, LargeFftColumnBitsSse3, LargeFftColumnBitsSse41,
+           LargeFftColumnBitsAvx, LargeFftColumnBitsAvx2);
+  for (int i = 0; i < std::ssize(LargeFftRowBits); ++i) {
+    const int order = 16 + i;
+    EXPECT_EQ(rowBits[i], CutOf(level(), order).rowBits) << order;
+    EXPECT_EQ(columnBits[i], CutOf(level(), order).columnBits) << order;
+  }
+}
+
 TEST_P(Large, EachWayOfCuttingTheArray) {
 #if defined(_WIN32)
   const int first = Pick(17, 17, 18, 19, 19), last = first;
 #elif defined(__SANITIZE_ADDRESS__)
   const int first = 20, last = 21;
 #else
-  const int first = 21, last = 23;
+  const int first = 21, last = Pick(23, 23, 25, 23, 23);  // SSE4.1 has its longest rows at 25
 #endif
   for (int order = first; order <= last; ++order) {
     EXPECT_LT(ChirpError(order, Direction::Forward, false), kTolerance) << order;

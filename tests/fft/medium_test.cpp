@@ -22,7 +22,7 @@ struct Case {
                                              {FftForwardMediumAvx, FftInverseMediumAvx},
                                              {FftForwardMediumAvx2, FftInverseMediumAvx2}};
     table[0] = INT32_MAX;  // never read
-    const Fenced<ComplexSample> src(x), dst(n);
+    const Fenced<ComplexSample> src(x), dst(n, JustAligned(level));
     medium[static_cast<int>(level)][d](src.data(), dst.data(), n, twiddles.data(), table.data(),
                                        nullptr);
     y = dst.values();
@@ -54,9 +54,11 @@ TEST_P(Medium, PassesOnReversedDataGiveTheSameBits) {
       {FftForwardPassesAvx2, FftInversePassesAvx2});
   ForOrdersFrom(Pick(5, 5, 5, 7, 7), [&](int order, Direction d) {
     const Case c(level(), order, d);
-    for (const auto& [flag, offset] : {std::pair{1, 0}, {1, 4}, {0, 0}, {2, 8}}) {
-      const Fenced<ComplexSample> data(BitReversed(c.x), offset), work(offset ? c.n : 0);
-      passes[d](data.data(), c.n, c.twiddles.data(), work.data(), flag);
+    const int aligned = JustAligned(level());
+    for (const auto& [flag, offset] : {std::pair{1, aligned}, {1, 4}, {0, aligned}, {2, 8}}) {
+      const Fenced<ComplexSample> data(BitReversed(c.x), offset), work(c.n);
+      passes[d](data.data(), c.n, c.twiddles.data(), offset == aligned ? nullptr : work.data(),
+                flag);
       const Signal y = flag == 1 ? data.values() : FromBlocks(data.values(), BlockWidth(level()));
       EXPECT_TRUE(SameBits(y, c.y)) << "flag " << flag << ", offset " << offset;
     }
@@ -93,16 +95,19 @@ TEST_P(NarrowMedium, PlanarDataGiveTheSameBits) {
   ForOrdersFrom(3, [&](int order, Direction d) {
     const Case c(level(), order, d);
     const Fenced<ComplexSample> work(order > 3 ? c.n : 0);
-    for (size_t offset : {0, 4}) {
-      const Planes src(c.x, offset), apart(c.n, 4 - offset), reversed(BitReversed(c.x), offset);
+    for (const auto& [from, to] : {std::pair{kNeither, kRealPlane},
+                                   {kRealPlane, kImaginaryPlane},
+                                   {kImaginaryPlane, kNeither}}) {
+      SCOPED_TRACE(testing::Message() << "misaligned planes " << from << " and " << to);
+      const Planes src(c.x, from), apart(c.n, to), reversed(BitReversed(c.x), from);
       for (const Planes* dst : {&apart, &src}) {
         medium[d](src.re.data(), src.im.data(), dst->re.data(), dst->im.data(), c.n,
                   c.twiddles.data(), c.table.data(), work.data());
-        EXPECT_TRUE(SameBits(dst->values(), c.y)) << "offset " << offset;
+        EXPECT_TRUE(SameBits(dst->values(), c.y));
       }
       if (order < 5) continue;
       passes[d](reversed.re.data(), reversed.im.data(), c.n, c.twiddles.data(), work.data());
-      EXPECT_TRUE(SameBits(reversed.values(), c.y)) << "offset " << offset;
+      EXPECT_TRUE(SameBits(reversed.values(), c.y));
     }
   });
 }

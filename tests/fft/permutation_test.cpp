@@ -83,7 +83,7 @@ void Check(const Family<F>& family) {
     std::vector<int32_t> table;
     if (order >= (family.pairs ? 2 : 4))
       table = family.pairs ? SwapPairTable(order) : BlockTable(order);
-    if (kCopies && !family.pairs && family.bytes < 16 && order > (family.bytes == 4 ? 16 : 15)) {
+    if (kCopies && !family.pairs && family.bytes != 16 && order > (family.bytes == 4 ? 16 : 15)) {
       table[0] = 8;  // never read, and wrong
     }
 

@@ -1,5 +1,7 @@
 #include "dsp/fft/phases.h"
 
+#include <tuple>
+
 #include "tests/fft/reference.h"
 
 namespace tovrex::dsp {
@@ -35,10 +37,13 @@ TEST_P(Phases, TwoPhasesAndAStageComposeToTheTransform) {
     const auto twiddles = BuildPhaseTwiddleList(order),
                stageTwiddles = BuildStageTwiddleList(order);
     const Signal x = RandomSignal(n);
-    for (const auto& [d, offset] : {std::pair{Direction::Forward, 0}, {Direction::Inverse, 4}}) {
-      SCOPED_TRACE(testing::Message() << "order " << order << ", direction " << int(d));
-      const Fenced<ComplexSample> src(x, offset), blocks(n), planarBlocks(n), dst(n, offset);
-      const Planes planarSrc(x, offset), planarDst(n, offset);
+    for (const auto& [d, offset, plane] : {std::tuple{Direction::Forward, 0, kNeither},
+                                           {Direction::Inverse, 4, kImaginaryPlane},
+                                           {Direction::Forward, 8, kRealPlane}}) {
+      SCOPED_TRACE(testing::Message() << "order " << order << ", offset " << offset);
+      const Fenced<ComplexSample> src(x, offset), blocks(n, 16), planarBlocks(n, 16),
+          dst(n, offset);
+      const Planes planarSrc(x, plane), planarDst(n, plane);
       for (int first : {0, 2}) {
         phase[d](&src[first], &blocks[first * quarter], quarter, twiddles.data(), list.data(),
                  nullptr);

@@ -63,6 +63,9 @@ inline ExactSignal Transformed(const Signal& x, Direction d) {
   return Joined(Widen(BitReversed(x)), 1, d);
 }
 
+/// An offset that aligns an array to the level's vectors and to nothing wider.
+inline size_t JustAligned(Level level) { return BlockWidth(level) * sizeof(float); }
+
 /// The points that split blocks of that width hold.
 inline Signal FromBlocks(const Signal& blocks, size_t width) {
   std::vector<float> parts(2 * blocks.size());
@@ -75,11 +78,15 @@ inline Signal FromBlocks(const Signal& blocks, size_t width) {
   return x;
 }
 
-/// Separate arrays of real and imaginary parts, the second one `offset` bytes off alignment.
-struct Planes {
-  Planes(size_t n, size_t offset) : re(n), im(n, offset) {}
+/// Which of two planes lies 4 bytes off alignment.
+enum Misaligned { kNeither, kRealPlane, kImaginaryPlane };
 
-  Planes(const Signal& x, size_t offset) : Planes(x.size(), offset) {
+/// Separate arrays of real and imaginary parts.
+struct Planes {
+  Planes(size_t n, Misaligned plane)
+      : re(n, plane == kRealPlane ? 4 : 0), im(n, plane == kImaginaryPlane ? 4 : 0) {}
+
+  Planes(const Signal& x, Misaligned plane) : Planes(x.size(), plane) {
     for (size_t p = 0; p < x.size(); ++p) re[p] = x[p].re, im[p] = x[p].im;
   }
 

@@ -11,13 +11,16 @@ namespace {
 class Rows : public LevelTest {};
 TEST_AT_EVERY_LEVEL(Rows);
 
-constexpr int32_t kStride = 52, kRows = 3, kRowLength = 32;
+constexpr int32_t kStride = 52, kRows = 3;
+
+/// Odd and even multiples of 8 and of 16, the points that the routines move at a step.
+constexpr int32_t kRowLengths[] = {24, 32, 48};
 
 /// The rows of `array`, back to back.
-Signal RowsOf(const Signal& array) {
+Signal RowsOf(const Signal& array, size_t rowLength) {
   Signal rows;
   for (size_t p = 0; p < array.size(); ++p) {
-    if (p % kStride < kRowLength) rows.push_back(array[p]);
+    if (p % kStride < rowLength) rows.push_back(array[p]);
   }
   return rows;
 }
@@ -27,31 +30,40 @@ TEST_P(Rows, TilesMoveTheirRowsAndNothingBetween) {
       Pick(GatherRows, GatherRowsSse3, GatherRowsSse41, GatherRowsAvx, GatherRowsAvx);
   const auto scatter =
       Pick(ScatterRows, ScatterRowsSse3, ScatterRowsSse41, ScatterRowsAvx, ScatterRowsAvx);
-  const Signal x = RandomSignal((kRows - 1) * kStride + kRowLength);
-  for (size_t offset : {0, 4}) {
-    const Fenced<ComplexSample> array(x, offset), tile(kRows * kRowLength);
-    gather(array.data(), tile.data(), kStride, kRows, kRowLength);
-    EXPECT_TRUE(SameBits(tile.values(), RowsOf(x)));
-    scatter(array.data(), tile.data(), kStride, kRows, kRowLength, 1);
-    EXPECT_TRUE(SameBits(RowsOf(array.values()), FromBlocks(tile.values(), BlockWidth(level()))));
-    scatter(array.data(), tile.data(), kStride, kRows, kRowLength, 2);
-    EXPECT_TRUE(SameBits(array.values(), x));
+  const size_t width = BlockWidth(level());
+  for (const int32_t length : kRowLengths) {
+    const Signal x = RandomSignal((kRows - 1) * kStride + length), rows = RowsOf(x, length);
+    for (size_t offset : {0, 4}) {
+      SCOPED_TRACE(testing::Message() << "length " << length << ", offset " << offset);
+      const Fenced<ComplexSample> array(x, offset), gathered(rows.size()), tile(rows);
+      if (length % (2 * width) == 0) {
+        gather(array.data(), gathered.data(), kStride, kRows, length);
+        EXPECT_TRUE(SameBits(gathered.values(), rows));
+      }
+      scatter(array.data(), tile.data(), kStride, kRows, length, 1);
+      EXPECT_TRUE(SameBits(RowsOf(array.values(), length), FromBlocks(rows, width)));
+      scatter(array.data(), tile.data(), kStride, kRows, length, 2);
+      EXPECT_TRUE(SameBits(array.values(), x));
+    }
   }
 }
 
 TEST(PlanarRows, BecomeSplitBlocksAndComeBack) {
-  const Signal x = RandomSignal((kRows - 1) * kStride + kRowLength);
-  Signal blanked = x;
-  for (size_t p = 0; p < x.size(); ++p) {
-    if (p % kStride < kRowLength) blanked[p] = {};
-  }
-  for (size_t offset : {0, 4}) {
-    const Planes src(x, offset), dst(blanked, offset);
-    const Fenced<ComplexSample> tile(kRows * kRowLength);
-    GatherPlanarRows(src.re.data(), src.im.data(), tile.data(), kStride, kRows, kRowLength);
-    EXPECT_TRUE(SameBits(FromBlocks(tile.values(), 4), RowsOf(x)));
-    ScatterPlanarRows(dst.re.data(), dst.im.data(), tile.data(), kStride, kRows, kRowLength);
-    EXPECT_TRUE(SameBits(dst.values(), x));
+  for (const size_t length : kRowLengths) {
+    const Signal x = RandomSignal((kRows - 1) * kStride + length);
+    Signal blanked = x;
+    for (size_t p = 0; p < x.size(); ++p) {
+      if (p % kStride < length) blanked[p] = {};
+    }
+    for (const Misaligned plane : {kNeither, kRealPlane, kImaginaryPlane}) {
+      SCOPED_TRACE(testing::Message() << "length " << length << ", misaligned plane " << plane);
+      const Planes src(x, plane), dst(blanked, plane);
+      const Fenced<ComplexSample> tile(kRows * length);
+      GatherPlanarRows(src.re.data(), src.im.data(), tile.data(), kStride, kRows, length);
+      EXPECT_TRUE(SameBits(FromBlocks(tile.values(), 4), RowsOf(x, length)));
+      ScatterPlanarRows(dst.re.data(), dst.im.data(), tile.data(), kStride, kRows, length);
+      EXPECT_TRUE(SameBits(dst.values(), x));
+    }
   }
 }
 

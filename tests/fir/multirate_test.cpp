@@ -52,8 +52,8 @@ TEST_P(Multirate, RealTapsMatchTheSum) {
   for (const int tapCount : {1, 2, 3, 8, 14, 31, 32, 33, 256, 257, 550}) {
     Signal taps = RandomSignal(tapCount);
     for (ComplexSample& tap : taps) tap.im = 0;
-    const int longCall = tapCount / 2 + 30;
-    for (const Rates r : {Rates{1, 0, 2, 0}, {1, 0, 2, 1}, {1, 0, 3, 1}}) {
+    for (const Rates r : {Rates{1, 0, 1, 0}, {1, 0, 2, 0}, {1, 0, 2, 1}, {1, 0, 3, 1}}) {
+      const int longCall = tapCount / r.down + 30;
       Check(taps, r, {longCall, 5, longCall + 1});
     }
     // One imaginary part at either end is enough to need the general loop.
@@ -66,6 +66,7 @@ TEST_P(Multirate, FiltersInPlaceBeyondTheScratchArea) {
   Check(RandomSignal(8), {1, 0, 2, 0}, {10000});
   Check(RandomSignal(7), {3, 1, 4, 2}, {3000});
   Check(RandomSignal(3), {4097, 0, 4097, 1}, {3});
+  Check(RandomSignal(3), {1, 0, 4097, 1}, {3, 14});
 }
 
 TEST_P(Multirate, ForgetsANanThatHasLeftTheHistory) {

@@ -52,6 +52,7 @@ TEST_P(SingleRate, DirectFormMatchesTheSum) {
   Check(1, 0, {1, 4, 5, 300});
   Check(7, 0, {9, 8, 1, 2, 300, 3});
   Check(16, 0, {16, 17, 5, 40});
+  Check(7, -1, {300, kSingleRateScratch + 300});
 }
 
 TEST_P(SingleRate, OverlapSaveAndDirectFormTakeTurns) {

@@ -8,25 +8,23 @@ namespace tovrex::dsp {
 namespace {
 
 /// How each level divides the orders. Stated apart from the library's own constants, so that a
-/// change there, which would break everybody else's records, is noticed.
+/// change there, which would break everybody else's records, is noticed: by the transforms that the
+/// tests run, and for the orders beyond them by a comparison of the split tables with `CutOf`.
 struct Ranges {
   int firstMedium, firstLarge, firstTiled, tileSide, longestRow;
 
-  struct Cut {
-    int lastOrder, rowBits, columnBits;
+  struct {
+    int lastOrder;
+    Cut cut;
   } cuts[4];
-
-  Cut CutOf(int order) const {
-    return *std::ranges::find_if(cuts, [&](Cut cut) { return order <= cut.lastOrder; });
-  }
 };
 
 const Ranges& RangesOf(Level level) {
   static constexpr Ranges kRanges[] = {
-      {6, 16, 17, 6, 15, {{16, 4, 9}, {18, 4, 10}, {21, 6, 13}, {30, 8, 14}}},
-      {6, 16, 17, 5, 15, {{19, 4, 10}, {21, 6, 14}, {30, 8, 14}}},
-      {6, 18, 19, 6, 17, {{20, 4, 10}, {30, 8, 14}}},
-      {7, 19, 19, 6, 18, {{22, 4, 10}, {30, 8, 14}}},
+      {6, 16, 17, 6, 15, {{16, {4, 9}}, {18, {4, 10}}, {21, {6, 13}}, {30, {8, 14}}}},
+      {6, 16, 17, 5, 15, {{19, {4, 10}}, {21, {6, 14}}, {30, {8, 14}}}},
+      {6, 18, 19, 6, 17, {{20, {4, 10}}, {30, {8, 14}}}},
+      {7, 19, 19, 6, 18, {{22, {4, 10}}, {30, {8, 14}}}},
   };
   return kRanges[static_cast<int>(std::min(level, Level::Avx))];
 }
@@ -61,7 +59,7 @@ void AppendPass(AlignedVector<float>& table, size_t width, size_t span, int radi
                  Roots(std::countr_zero(radix * span)), [](uint64_t p) { return p; });
 }
 
-AlignedVector<float> ColumnTwiddles(size_t blockWidth, int order, Ranges::Cut cut) {
+AlignedVector<float> ColumnTwiddles(size_t blockWidth, int order, Cut cut) {
   const size_t rows = size_t{1} << cut.rowBits, length = size_t{1} << (order - cut.rowBits);
   const size_t width = size_t{1} << (cut.columnBits - cut.rowBits);
   const Roots root(order);
@@ -152,6 +150,14 @@ AlignedVector<float> BuildStageTwiddleList(int order) {
   return list;
 }
 
+Cut CutOf(Level level, int order) {
+  const Ranges& ranges = RangesOf(level);
+  for (const auto& [lastOrder, cut] : ranges.cuts) {
+    if (order >= ranges.firstLarge && order <= lastOrder) return cut;
+  }
+  return {0, 0};
+}
+
 FftPlan::FftPlan(Level level, int order) {
   spec.kind = kFftSpecKind;
   spec.order = order;
@@ -179,7 +185,7 @@ void FftPlan::PlanLarge(Level level, int order) {
     bitReverseTable_ = BlockTable(order);
   }
   for (int depth = 0; order > ranges.longestRow; ++depth) {
-    const Ranges::Cut cut = ranges.CutOf(order);
+    const Cut cut = CutOf(level, order);
     columnTwiddles_[depth] = ColumnTwiddles(BlockWidth(level), order, cut);
     spec.columnTwiddles[depth] = columnTwiddles_[depth].data();
     workOrder = std::max(workOrder, cut.columnBits);

@@ -54,6 +54,14 @@ std::vector<int32_t> BuildPhaseOrderList(int order);
 AlignedVector<float> BuildPhaseTwiddleList(int order);
 AlignedVector<float> BuildStageTwiddleList(int order);
 
+/// A large transform has 2^rowBits rows, and joins them in bands of 2^columnBits points.
+struct Cut {
+  int rowBits, columnBits;
+};
+
+/// Both are 0 for an order that is not among the level's large ones.
+Cut CutOf(Level level, int order);
+
 /// An unscaled record with the tables that it points to, and the least work size that serves every
 /// placement of the data.
 class FftPlan {

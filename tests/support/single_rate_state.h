@@ -14,14 +14,14 @@ namespace tovrex::dsp {
 /// Builds and owns a single-rate state, whose buffers are fenced and as small as they may be.
 class SingleRateFilter {
  public:
-  /// `history` has as many samples as `taps`, oldest first. An `fftOrder` of 0 means direct form
-  /// only.
+  /// `history` has as many samples as `taps`, oldest first. An `fftOrder` that is not positive
+  /// means direct form only, and becomes the `fftLength`.
   SingleRateFilter(Level level, const Signal& taps, const Signal& history, int fftOrder,
                    int32_t delayPos = 0)
-      : plan(level, fftOrder),
+      : plan(level, std::max(fftOrder, 0)),
         table_(SpreadTaps(taps)),
         delayLine_(delayPos + taps.size() + Capacity(taps)),
-        spectrum_(Spectrum(taps, size_t{1} << fftOrder)),
+        spectrum_(Spectrum(taps, size_t{1} << plan.spec.order)),
         block_(spectrum_.size()),
         work_(plan.spec.workSize) {
     state.kind = FirTagSingleRate;
@@ -32,7 +32,10 @@ class SingleRateFilter {
     state.inputCapacity = Capacity(taps);
     state.scratch = scratch_.data();
     std::copy(history.begin(), history.end(), state.delayLine + delayPos);
-    if (fftOrder == 0) return;
+    if (fftOrder <= 0) {
+      state.fftLength = fftOrder;
+      return;
+    }
 
     if (block_.size() < 2 * taps.size() - 1) throw std::invalid_argument("transform too short");
     state.fftLength = block_.size();

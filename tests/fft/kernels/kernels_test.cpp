@@ -23,7 +23,11 @@ struct Kernel {
   float scale() const { return scaled ? kScale : 1; }
 
   void operator()(const ComplexSample* src, ComplexSample* dst) const {
-    scaled ? entry.scaled(src, dst, kScale) : entry.plain(src, dst);
+    if (scaled) {
+      entry.scaled(src, dst, kScale);
+    } else {
+      entry.plain(src, dst);
+    }
   }
 
   Signal operator()(const Signal& x, size_t srcOffset = 0, size_t dstOffset = 0) const {
@@ -68,8 +72,8 @@ TEST_P(FftKernels, MatchTheDefiningSum) {
   });
 }
 
-// The model is the same for all levels but for the scale and the fused products, and its inverse is
-// the conjugate of its forward transform: so this also holds levels and directions to each other.
+// The signs of zeros apart, the model is the same for all levels but for the scale and the fused
+// products. Going back by the conjugate of its forward transform also ties the directions together.
 TEST_P(FftKernels, RoundLikeTheModel) {
   ForEachKernel([](const Kernel& kernel) {
     const KernelModel model{level()};
@@ -78,6 +82,17 @@ TEST_P(FftKernels, RoundLikeTheModel) {
       const Signal want = kernel.inverse ? Conjugate(model(Conjugate(x), kernel.scale()))
                                          : model(x, kernel.scale());
       EXPECT_TRUE(SameBits(kernel(x), want));
+    }
+  });
+}
+
+// Each sum is -0 only if both its terms are, so few outputs are and it takes many inputs to see.
+TEST_P(FftKernels, GiveZerosTheSignsOfTheModel) {
+  ForEachKernel([](const Kernel& kernel) {
+    const KernelModel model{level(), kernel.inverse};
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+      const Signal x = RandomSignal(kernel.n, seed) * 0.0f;
+      ASSERT_TRUE(SameBits(kernel(x), model(x, kernel.scale()))) << seed;
     }
   });
 }
@@ -111,13 +126,6 @@ TEST_P(FftKernels, TakeAConstantToOneValueAndPositiveZeros) {
   });
 }
 
-/// Whether a kernel multiplies column j of its first stage by a twiddle factor in row k.
-bool Multiplied(bool wide, size_t n, size_t j, size_t k) {
-  if (n < 16) return false;
-  if (wide && n < 64) return k != 0;
-  return j < (wide ? 4 : 2) ? j != 0 : k != 0;
-}
-
 // Input j < N / rows reaches only column j, and row k only the outputs k modulo the rows. An
 // infinity shows whether the factor 1 was applied there, which leaves a NaN in the other part.
 TEST_P(FftKernels, TurnAnInfinityToNaNOnlyWhereTheyMultiplyByOne) {
@@ -130,7 +138,7 @@ TEST_P(FftKernels, TurnAnInfinityToNaNOnlyWhereTheyMultiplyByOne) {
     };
     const auto expect = [&](ComplexSample y, size_t j, size_t k) {
       EXPECT_EQ(y.re, INFINITY);
-      EXPECT_TRUE(Multiplied(wide(), kernel.n, j, k) ? std::isnan(y.im) : y.im == 0)
+      EXPECT_TRUE(KernelModel{level()}.Multiplies(kernel.n, j, k) ? std::isnan(y.im) : y.im == 0)
           << j << ", " << k;
     };
     const Signal y = respond(0);

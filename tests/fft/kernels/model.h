@@ -28,24 +28,37 @@ struct KernelModel {
   static constexpr float kRoot = std::numbers::sqrt2 / 2;
 
   Level level;
+  bool inverse = false;
 
-  /// The forward transform. A scale of 1 changes nothing, so it stands for the plain kernels too.
+  bool wide() const { return level >= Level::Avx; }
+
+  /// Whether a kernel multiplies column j of its first stage by a twiddle factor in row k.
+  bool Multiplies(size_t n, size_t j, size_t k) const {
+    if (n < 16) return false;
+    if (wide() && n < 64) return k != 0;
+    return j < (wide() ? 4 : 2) ? j != 0 : k != 0;
+  }
+
+  /// The transform. A scale of 1 changes nothing, so it stands for the plain kernels too.
   Signal operator()(const Signal& x, float scale) const {
     const size_t n = x.size(), rows = n == 64 ? 8 : 4, columns = n / rows;
     if (n < 16) return Short(x) * scale;
-    const bool scaleFirst = level >= Level::Avx && n >= 32;
-    const bool scaleMidway = level < Level::Avx && n == 16;
+    const bool scaleFirst = wide() && n >= 32;
+    const bool scaleMidway = !wide() && n == 16;
 
     std::vector<Signal> matrix(rows, Signal(columns));
     for (size_t j = 0; j < columns; ++j) {
       Signal column(rows);
       for (size_t k = 0; k < rows; ++k) column[k] = x[k * columns + j];
       column = Butterfly(column, scaleFirst ? scale : 1, 1);
-      for (size_t k = 0; k < rows; ++k) matrix[k][j] = Twiddle(column[k], j * k, n);
+      for (size_t k = 0; k < rows; ++k) {
+        matrix[k][j] = Multiplies(n, j, k) ? Twiddle(column[k], j * k, n) : column[k];
+      }
     }
     Signal y(n);
     for (size_t k = 0; k < rows; ++k) {
-      const Signal row = Butterfly(matrix[k], 1, scaleMidway ? scale : 1);
+      const Signal row = wide() && n == 32 ? ByHalves(matrix[k])
+                                           : Butterfly(matrix[k], 1, scaleMidway ? scale : 1);
       for (size_t m = 0; m < columns; ++m) y[k + rows * m] = row[m];
     }
     return scaleFirst || scaleMidway ? y : y * scale;
@@ -57,8 +70,7 @@ struct KernelModel {
     if (x.size() == 4) return Butterfly(x, 1, 1);
     const Signal f = Butterfly({x[0], x[2], x[4], x[6]}, 1, 1),
                  g = Butterfly({x[1], x[3], x[5], x[7]}, 1, 1);
-    const Signal t = {g[0], (g[1] + MinusI(g[1])) * kRoot, MinusI(g[2]),
-                      (MinusI(g[3]) - g[3]) * kRoot};
+    const Signal t = {g[0], (g[1] + Turn(g[1])) * kRoot, Turn(g[2]), (g[3] - Turn(g[3])) * -kRoot};
     Signal y(8);
     for (size_t k = 0; k < 8; ++k) y[k] = k < 4 ? f[k] + t[k] : f[k - 4] - t[k - 4];
     return y;
@@ -71,11 +83,26 @@ struct KernelModel {
     return {float(double{a.re} * s + c.re), float(double{a.im} * s + c.im)};
   }
 
-  static ComplexSample MinusI(ComplexSample a) { return {a.im, -a.re}; }
+  /// a times -i going forward, times +i going back.
+  ComplexSample Turn(ComplexSample a) const {
+    return inverse ? ComplexSample{-a.im, a.re} : ComplexSample{a.im, -a.re};
+  }
 
   ComplexSample Twiddle(ComplexSample a, size_t e, size_t n) const {
     const double angle = 2 * std::numbers::pi * e / n;
-    return MulAdd(a, 4 * e == n ? 0 : std::cos(angle), MinusI(a) * std::sin(angle));
+    ComplexSample cross = Turn(a) * std::sin(angle);
+    if (wide() && e == 0) cross.im = -cross.im;  // The sine is +0 in both lanes.
+    return MulAdd(a, 4 * e == n ? 0 : std::cos(angle), cross);
+  }
+
+  /// Radix 8 as radix 2 and then radix 4.
+  Signal ByHalves(const Signal& x) const {
+    const Signal even = Butterfly({x[0] + x[4], x[1] + x[5], x[2] + x[6], x[3] + x[7]}, 1, 1);
+    const Signal q = {x[0] - x[4], x[1] - x[5], x[2] - x[6], x[3] - x[7]};
+    const ComplexSample r = MulAdd(q[3], -kRoot, q[1] * kRoot),
+                        s = MulAdd(q[3], kRoot, q[1] * kRoot);
+    const ComplexSample u = q[0] + r, v = q[0] - r, g = Turn(q[2] + s), h = Turn(q[2] - s);
+    return {even[0], u + g, even[1], v - h, even[2], v + h, even[3], u - g};
   }
 
   /// Radix 4 or 8, with a scale on either side of the first layer.
@@ -87,14 +114,14 @@ struct KernelModel {
     if (x.size() == 4) {
       const auto [s, d] = layer(0, 2);
       const auto [t, e] = layer(1, 3);
-      return {s + t, d + MinusI(e), s - t, d - MinusI(e)};
+      return {s + t, d + Turn(e), s - t, d - Turn(e)};
     }
     const auto [s04, d04] = layer(0, 4);
     const auto [s15, d15] = layer(1, 5);
     const auto [s26, d26] = layer(6, 2);
     const auto [s37, d73] = layer(7, 3);
     const ComplexSample u = MulAdd(d73, kRoot, d15 * kRoot), v = MulAdd(d73, kRoot, d15 * -kRoot);
-    const ComplexSample g = MinusI(s37 - s15), t0 = MinusI(d26 + v), t1 = MinusI(v - d26);
+    const ComplexSample g = Turn(s37 - s15), t0 = Turn(d26 + v), t1 = Turn(v - d26);
     return {s04 + s26 + (s37 + s15), d04 + u - t0, s04 - s26 - g, d04 - u - t1,
             s04 + s26 - (s37 + s15), d04 - u + t1, s04 - s26 + g, d04 + u + t0};
   }
