@@ -127,14 +127,11 @@ void BitReverseByBlocksCopy(const void* src, void* dst, int32_t n, const int32_t
   const bool upwards = large && !(L == Level::Sse41 && Bytes == 16);
   WithAccess(IsAligned<16>(src, dst), [&]<Access A>() {
     const Squares<Bytes, 4, A> squares(n);
-    const size_t count = n / 16;
-    if (upwards) {
-      squares.Copy(src, 0, dst, 0);  // Block 0 is its own partner, and its entry is not read.
-      for (size_t k = 1; k < count; ++k) squares.Copy(src, table[k], dst, k * kBlockStep);
-    } else if (readsInOrder) {
-      for (size_t k = count; k--;) squares.Copy(src, k * kBlockStep, dst, table[k]);
-    } else {
-      for (size_t k = count; k--;) squares.Copy(src, table[k], dst, k * kBlockStep);
+    for (size_t count = n / 16, i = 0; i < count; ++i) {
+      const size_t k = upwards ? i : count - 1 - i, own = k * kBlockStep;
+      // Block 0 is its own partner, which the upward walk takes for granted.
+      const size_t partner = upwards && k == 0 ? 0 : table[k];
+      squares.Copy(src, readsInOrder ? own : partner, dst, readsInOrder ? partner : own);
     }
   });
 }
