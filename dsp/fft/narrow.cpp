@@ -24,7 +24,7 @@ constexpr bool kPrefetches = kLevel != Level::Sse2;
 
 /// Only the interleaved inverse of SSE2 takes `Transform16`.
 template <Direction D>
-constexpr bool kHas16PointShortcut = kLevel == Level::Sse2&& D == Direction::Inverse;
+constexpr bool kHas16PointShortcut = (kLevel == Level::Sse2) && (D == Direction::Inverse);
 
 template <class Input>
 constexpr bool kPlanar = std::is_same_v<Input, PlanarInput>;

@@ -10,8 +10,7 @@ namespace {
 using Value = Split<float>;
 
 TOVREX_INLINE void Butterfly(ComplexSample& even, ComplexSample& odd, Value w) {
-  // AVX2 fuses the products with the second operand's real part, and that has to be the odd
-  // value's.
+  // `odd` comes second so that AVX2 fuses the products with its real part. The bits depend on it.
   const auto [sum, difference] = SumAndDifference(
       Value{even.re, even.im}, Twiddle<Direction::Forward>(w, Value{odd.re, odd.im}));
   even = {sum.re, sum.im};
@@ -23,7 +22,7 @@ TOVREX_INLINE void Butterfly(ComplexSample& even, ComplexSample& odd, Value w) {
 template <Level, Direction D>
 void FftRadix2CombineAt(ComplexSample* data, int32_t n, int32_t subLength,
                         const ComplexSample* twiddles, int32_t strip) {
-  // The levels below take positions in twos, half a transform apart. Single points have only one.
+  // The passes below take two positions at a time, which a transform of one point does not have.
   if (subLength == 1) {
     for (int32_t j = 0; j + 1 < n; j += 2) Butterfly(data[j], data[j + 1], {1, 0});
   }

@@ -53,8 +53,8 @@ Status FilterSingleRate(FirState* state, const ComplexSample* src, ComplexSample
     chunk = std::min(n, kSingleRateChunk);
     // What is left after a chunk decides its path, not the chunk's own length.
     const bool isLong = n - chunk > kLongestDirectBlock;
-    if (const Status status = RunSingleRate(state, src, state->scratch, chunk, isLong))
-      return status;
+    const Status status = RunSingleRate(state, src, state->scratch, chunk, isLong);
+    if (status != kOk) return status;
     CopyComplexAt<kLevel>(state->scratch, dst, chunk);
   }
   return kOk;
