@@ -96,6 +96,7 @@ void Check(const Family<F>& family) {
 
     for (F* member : family.members) {
       for (const auto& [srcOffset, dstOffset] : {std::pair{0, 0}, {4, 0}, {8, 0}, {0, 8}}) {
+        if (!kCopies && dstOffset != 0) continue;
         const Fenced<uint32_t> src(x, srcOffset), dst(x.size(), dstOffset);
         if constexpr (!kCopies) {
           member(src.data(), 1 << order, table.data());

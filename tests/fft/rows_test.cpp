@@ -148,6 +148,22 @@ TEST_P(Rows, Radix2CombinationJoinsSubTransforms) {
       }
     }
   }
+
+  // AVX2 fuses the products with the odd value's real part. A double holds them exactly.
+  const auto mulAdd = [](float a, float b, float c) {
+    return level() == Level::Avx2 ? static_cast<float>(double{a} * b + c) : a * b + c;
+  };
+  for (Direction d : kDirections) {
+    Signal y = x;
+    combine[d](y.data(), kLength, kLength / 2, twiddles.data(), 2);
+    for (size_t j = 0; j < twiddles.size(); ++j) {
+      const ComplexSample odd = x[kLength / 2 + j];
+      const float cosine = twiddles[j].re,
+                  sine = d == Direction::Forward ? twiddles[j].im : -twiddles[j].im;
+      EXPECT_EQ(y[j].re, x[j].re + mulAdd(odd.re, cosine, -odd.im * sine)) << j;
+      EXPECT_EQ(y[j].im, x[j].im + mulAdd(odd.re, sine, odd.im * cosine)) << j;
+    }
+  }
 }
 
 }  // namespace

@@ -40,12 +40,10 @@ struct Kernel {
 
 class FftKernels : public LevelTest {
  protected:
-  static bool wide() { return level() >= Level::Avx; }
-
   static void ForEachKernel(void (*check)(const Kernel&)) {
     int index = Pick(0, 24, 48, 72, 100);
     for (int group = 0; group < 4; ++group) {
-      for (size_t n = 1; n <= (wide() ? 64 : 32); n *= 2, ++index) {
+      for (size_t n = 1; n <= (IsWide(level()) ? 64 : 32); n *= 2, ++index) {
         SCOPED_TRACE(testing::Message() << "entry " << index << ", " << n << " points");
         check({FftKernelTable[index], n, group >= 2, group % 2 == 1});
       }

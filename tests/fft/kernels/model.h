@@ -30,21 +30,19 @@ struct KernelModel {
   Level level;
   bool inverse = false;
 
-  bool wide() const { return level >= Level::Avx; }
-
   /// Whether a kernel multiplies column j of its first stage by a twiddle factor in row k.
   bool Multiplies(size_t n, size_t j, size_t k) const {
     if (n < 16) return false;
-    if (wide() && n < 64) return k != 0;
-    return j < (wide() ? 4 : 2) ? j != 0 : k != 0;
+    if (IsWide(level) && n < 64) return k != 0;
+    return j < (IsWide(level) ? 4 : 2) ? j != 0 : k != 0;
   }
 
   /// The transform. A scale of 1 changes nothing, so it stands for the plain kernels too.
   Signal operator()(const Signal& x, float scale) const {
     const size_t n = x.size(), rows = n == 64 ? 8 : 4, columns = n / rows;
     if (n < 16) return Short(x) * scale;
-    const bool scaleFirst = wide() && n >= 32;
-    const bool scaleMidway = !wide() && n == 16;
+    const bool scaleFirst = IsWide(level) && n >= 32;
+    const bool scaleMidway = !IsWide(level) && n == 16;
 
     std::vector<Signal> matrix(rows, Signal(columns));
     for (size_t j = 0; j < columns; ++j) {
@@ -57,8 +55,9 @@ struct KernelModel {
     }
     Signal y(n);
     for (size_t k = 0; k < rows; ++k) {
-      const Signal row = wide() && n == 32 ? ByHalves(matrix[k])
-                                           : Butterfly(matrix[k], 1, scaleMidway ? scale : 1);
+      const Signal row = IsWide(level) && n == 32
+                             ? ByHalves(matrix[k])
+                             : Butterfly(matrix[k], 1, scaleMidway ? scale : 1);
       for (size_t m = 0; m < columns; ++m) y[k + rows * m] = row[m];
     }
     return scaleFirst || scaleMidway ? y : y * scale;
@@ -91,7 +90,7 @@ struct KernelModel {
   ComplexSample Twiddle(ComplexSample a, size_t e, size_t n) const {
     const double angle = 2 * std::numbers::pi * e / n;
     ComplexSample cross = Turn(a) * std::sin(angle);
-    if (wide() && e == 0) cross.im = -cross.im;  // The sine is +0 in both lanes.
+    if (IsWide(level) && e == 0) cross.im = -cross.im;  // The sine is +0 in both lanes.
     return MulAdd(a, 4 * e == n ? 0 : std::cos(angle), cross);
   }
 
