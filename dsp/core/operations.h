@@ -37,8 +37,8 @@ using MultirateFilterCreation = Status(FirState** state, const ComplexSample* ta
 
 /// Designs `n` >= 5 symmetric windowed-sinc taps. `cutoff` is in cycles per sample, within
 /// (0, 0.5). A non-zero `normalise` gives unit gain at zero frequency. The cutoff is added to a
-/// phase of about a turn, so the taps lose accuracy as it nears 1e-16; below that they are noise,
-/// although the status is `kOk`.
+/// phase of about a turn, so a tap is off by up to 3e-16 / `cutoff` of its size, those beside the
+/// centre most: 3e-6 at 1e-10, 3 % at 1e-14. From 1e-16 they are noise, yet the status is `kOk`.
 using LowpassDesign = Status(double cutoff, double* taps, int32_t n, int32_t window,
                              int32_t normalise);
 

@@ -122,6 +122,12 @@ void BitReverseByBlocks(void* data, int32_t n, const int32_t* table) {
 template <size_t Bytes, Level L>
 void BitReverseByBlocksCopy(const void* src, void* dst, int32_t n, const int32_t* table) {
   if (n < 16) return ReverseFew<Bytes>(src, dst, n);
+  // There are three walks, in one loop because three loops would be a third more code:
+  // - downwards, reading where the table says and writing in order: the small copies at `Sse2`,
+  //   and the large copies of 16-byte elements at `Sse41`;
+  // - downwards, reading in order and writing where the table says: the small copies at `Sse41`;
+  // - upwards, reading where the table says and writing in order: all other large copies. Block 0
+  //   is its own partner, which this walk takes for granted, so it does not read entry 0.
   const bool large = n > kLongestSmallCopy<Bytes>;
   const bool readsInOrder = L == Level::Sse41 && !large;
   const bool upwards = large && !(L == Level::Sse41 && Bytes == 16);
@@ -129,7 +135,6 @@ void BitReverseByBlocksCopy(const void* src, void* dst, int32_t n, const int32_t
     const Squares<Bytes, 4, A> squares(n);
     for (size_t count = n / 16, i = 0; i < count; ++i) {
       const size_t k = upwards ? i : count - 1 - i, own = k * kBlockStep;
-      // Block 0 is its own partner, which the upward walk takes for granted.
       const size_t partner = upwards && k == 0 ? 0 : table[k];
       squares.Copy(src, readsInOrder ? own : partner, dst, readsInOrder ? partner : own);
     }

@@ -21,8 +21,8 @@ template <size_t Bytes>
 Permutation BitReverseByBlocks;
 
 /// `Sse2` writes the destination block after block. `Sse41` does so only for large arrays, and
-/// reads small ones block after block. Large is above 32 768 elements, or 65 536 of 4 bytes. A
-/// large copy of 4- or 8-byte elements does not read entry 0.
+/// reads small ones block after block. Large is above 32 768 elements, or 65 536 of 4 bytes. No
+/// large copy at `Sse2` reads entry 0, nor one of 4- or 8-byte elements at `Sse41`.
 template <size_t Bytes, Level>
 CopyingPermutation BitReverseByBlocksCopy;
 

@@ -13,6 +13,10 @@ TEST_AT_EVERY_LEVEL(Rows);
 
 constexpr int32_t kStride = 52, kRows = 3;
 
+/// Values fill the gaps between rows and follow the last one, so that a routine which reads past
+/// a row takes one of them, not a fence, and its copy shows wherever it lands.
+constexpr int32_t kArrayLength = kRows * kStride;
+
 /// Odd and even multiples of 8 and of 16, the points that the routines move at a step.
 constexpr int32_t kRowLengths[] = {24, 32, 48};
 
@@ -32,7 +36,7 @@ TEST_P(Rows, TilesMoveTheirRowsAndNothingBetween) {
       Pick(ScatterRows, ScatterRowsSse3, ScatterRowsSse41, ScatterRowsAvx, ScatterRowsAvx);
   const size_t width = BlockWidth(level());
   for (const int32_t length : kRowLengths) {
-    const Signal x = RandomSignal((kRows - 1) * kStride + length), rows = RowsOf(x, length);
+    const Signal x = RandomSignal(kArrayLength), rows = RowsOf(x, length);
     for (size_t offset : {0, 4}) {
       SCOPED_TRACE(testing::Message() << "length " << length << ", offset " << offset);
       const Fenced<ComplexSample> array(x, offset), gathered(rows.size()), tile(rows);
@@ -50,7 +54,7 @@ TEST_P(Rows, TilesMoveTheirRowsAndNothingBetween) {
 
 TEST(PlanarRows, BecomeSplitBlocksAndComeBack) {
   for (const size_t length : kRowLengths) {
-    const Signal x = RandomSignal((kRows - 1) * kStride + length);
+    const Signal x = RandomSignal(kArrayLength);
     Signal blanked = x;
     for (size_t p = 0; p < x.size(); ++p) {
       if (p % kStride < length) blanked[p] = {};

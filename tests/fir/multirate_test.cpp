@@ -96,13 +96,16 @@ TEST_P(Multirate, RefusesBadCallsAndTouchesNothing) {
   EXPECT_TRUE(buffer.untouched());
 }
 
-TEST_P(Multirate, DecimatesWithoutAllocating) {
-  Create(RandomSignal(8), {1, 0, 2, 0});
-  const AllocatorSpy spy;
-  for (const bool inPlace : {false, true}) {
-    FilterInCalls(state, Signal(200), {100}, inPlace, {1, 0, 2, 0});
+TEST_P(Multirate, AllocatesOnlyToFilterInPlaceWithUpAboveDown) {
+  for (const Rates r : {Rates{1, 0, 2, 0}, {1, 0, 1, 0}, {3, 1, 3, 2}, {2, 0, 1, 0}}) {
+    Create(RandomSignal(8), r);
+    const AllocatorSpy spy;
+    for (const bool inPlace : {false, true}) {
+      FilterInCalls(state, Signal(100 * r.down), {100}, inPlace, r);
+    }
+    // Only in place, where the output would overtake the input, is the input copied aside.
+    EXPECT_EQ(spy.requests, r.up > r.down ? 1 : 0) << "up " << r.up << ", down " << r.down;
   }
-  EXPECT_EQ(spy.requests, 0);
 }
 
 TEST_AT_EVERY_LEVEL(Multirate);
